@@ -1,0 +1,12 @@
+#pragma once
+
+#include "samples.h"
+
+#include <string>
+
+namespace Kestrava::SoundBake {
+
+/// The bytes of a 16-bit mono WAV file.
+std::string EncodeWav(const Samples& samples);
+
+} // namespace Kestrava::SoundBake
