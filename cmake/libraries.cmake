@@ -1,0 +1,25 @@
+# Third-party libraries, all from Debian's packages (scripts/packages.txt).
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+find_package(nlohmann_json REQUIRED)
+pkg_check_modules(utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
+
+if(KESTRAVA_BENCHMARKS)
+    find_package(benchmark REQUIRED)
+endif()
+
+if(KESTRAVA_ENGINE)
+    find_package(glm REQUIRED)
+    pkg_check_modules(bullet REQUIRED IMPORTED_TARGET bullet)
+    pkg_check_modules(freetype REQUIRED IMPORTED_TARGET freetype2)
+    pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
+    pkg_check_modules(harfbuzz REQUIRED IMPORTED_TARGET harfbuzz)
+    pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)
+    pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET pugixml)
+    pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
+    pkg_check_modules(sdl_image REQUIRED IMPORTED_TARGET SDL2_image)
+endif()
