@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Kestrava::Core {
+
+/// The device's store of texts and numbers by key. A change is visible at once and durable after `Flush`.
+class IPreferences {
+public:
+    virtual ~IPreferences() = default;
+
+    virtual bool HasKey(std::string_view key) const = 0;
+    /// The getters answer the fallback when the key is absent or holds the other kind of value.
+    virtual std::string GetString(std::string_view key, std::string_view fallback) const = 0;
+    virtual float GetFloat(std::string_view key, float fallback) const = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    /// Throws when the changes could not be made durable.
+    virtual void Flush() = 0;
+};
+
+/// Preferences that last as long as the object, for tests and tools.
+class MemoryPreferences : public IPreferences {
+public:
+    bool HasKey(std::string_view key) const override;
+    std::string GetString(std::string_view key, std::string_view fallback) const override;
+    float GetFloat(std::string_view key, float fallback) const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void DeleteKey(std::string_view key) override;
+    void Flush() override {}
+
+private:
+    template <class T>
+    const T* Find(std::string_view key) const;
+
+    std::map<std::string, std::variant<std::string, float>, std::less<>> _values;
+};
+
+} // namespace Kestrava::Core
