@@ -1,0 +1,102 @@
+#include "platform/animation/ik/body_solver.h"
+
+#include "platform/animation/ik/footing.h"
+#include "platform/animation/ik/two_bone_ik.h"
+#include "platform/animation/rig/rotations.h"
+
+#include <algorithm>
+
+namespace Kestrava::Engine {
+namespace {
+
+constexpr float MaxSpineLean = 14.0f;
+
+Vec3 Towards(const Vec3& from, const Weighted<Vec3>& goal) {
+    return glm::mix(from, goal.value, goal.weight);
+}
+
+/// Brings a shoulder or a hip joint to a point: by leaning the spine where that helps, then by moving the hips.
+void CarryLimbStart(BodyPose& pose, Limb limb, const Vec3& point) {
+    const HumanBone start = BonesOf(limb).upper;
+    if (IsArm(limb)) {
+        const Vec3 spine = pose[HumanBone::Spine].position;
+        const Quat lean = FromToRotation(pose[start].position - spine, point - spine);
+        pose.Turn(HumanBone::Spine, RotateTowards(NoRotation, lean, MaxSpineLean));
+    }
+    pose.Shift(HumanBone::Hips, point - pose[start].position);
+}
+
+void AssistReach(const Skeleton& skeleton, BodyPose& pose, Limb limb, const Vec3& target, float maxAssist) {
+    const Vec3 start = pose[BonesOf(limb).upper].position;
+    const float shortfall = std::min(glm::distance(start, target) - ReachOf(skeleton, limb), maxAssist);
+    if (shortfall > 0.0f) {
+        CarryLimbStart(pose, limb, start + shortfall * glm::normalize(target - start));
+    }
+}
+
+/// The bend is settled on the animated limb and then swung along with it, so that a goal cannot flip the joint.
+Vec3 BendFor(const BodyPose& animated, Limb limb, const Weighted<Vec3>& goal, const Vec3& newAxis) {
+    const LimbBones bones = BonesOf(limb);
+    const Vec3 start = animated[bones.upper].position;
+    const Vec3 axis = glm::normalize(animated[bones.end].position - start);
+    const Vec3 bend = BendOf(animated, limb);
+    const Vec3 wanted = goal.value - start - axis * glm::dot(goal.value - start, axis);
+    return FromToRotation(axis, newAxis) * (PartOf(FromToRotation(bend, wanted), goal.weight) * bend);
+}
+
+void BendLimb(const Skeleton& skeleton, const BodyPose& animated, BodyPose& pose, Limb limb, const LimbGoals& goals,
+              const Vec3& target) {
+    const LimbBones bones = BonesOf(limb);
+    const bool isStanding = !IsArm(limb) && goals.end.weight <= 0.0f;
+    JointFrame end{target, animated[bones.end].rotation};
+    if (isStanding) {
+        end = RaiseHeelIntoReach(skeleton, pose, limb, end);
+    }
+    TwoBoneIk{.limb = limb,
+              .target = end.position,
+              .bend = BendFor(animated, limb, goals.bend, end.position - pose[bones.upper].position),
+              .twist = TwistOf(skeleton, animated, limb),
+              .endRotation = IsArm(limb) ? std::nullopt : std::optional(end.rotation)}
+        .Run(skeleton, pose);
+
+    const Quat toGoal = goals.endRotation.value * glm::conjugate(pose[bones.end].rotation);
+    pose.Turn(bones.end, PartOf(toGoal, goals.endRotation.weight));
+    if (isStanding) {
+        SettleToes(skeleton, pose, limb);
+    }
+}
+
+} // namespace
+
+void BodySolver::Run(const Skeleton& skeleton, BodyPose& pose) const {
+    const BodyPose animated = pose;
+    const Vec3 animatedHips = animated[HumanBone::Hips].position;
+    pose.Shift(HumanBone::Hips, Towards(animatedHips, hips) - animatedHips);
+
+    PerLimb<Vec3> targets;
+    for (const Limb limb : AllLimbs) {
+        const LimbBones bones = BonesOf(limb);
+        if (limbs[limb].start.weight > 0.0f) {
+            CarryLimbStart(pose, limb, Towards(pose[bones.upper].position, limbs[limb].start));
+        }
+        targets[limb] = Towards((IsArm(limb) ? pose : animated)[bones.end].position, limbs[limb].end);
+    }
+    for (const Limb limb : AllLimbs) {
+        if (limbs[limb].end.weight > 0.0f) {
+            AssistReach(skeleton, pose, limb, targets[limb], maxReachAssist);
+        }
+    }
+
+    const bool hipsMoved = pose[HumanBone::Hips].position != animatedHips;
+    for (const Limb limb : AllLimbs) {
+        const LimbGoals& goals = limbs[limb];
+        const bool hasGoal = goals.end.weight > 0.0f || goals.endRotation.weight > 0.0f || goals.bend.weight > 0.0f;
+        const bool ridesAlong = IsArm(limb) && goals.end.weight <= 0.0f;
+        if (hasGoal || (hipsMoved && !IsArm(limb))) {
+            const Vec3 target = ridesAlong ? pose[BonesOf(limb).end].position : targets[limb];
+            BendLimb(skeleton, animated, pose, limb, goals, target);
+        }
+    }
+}
+
+} // namespace Kestrava::Engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/animation/rig/body_pose.h"
+
+namespace Kestrava::Engine {
+
+template <typename T>
+struct Weighted {
+    T value{};
+    float weight = 0.0f; ///< 0 leaves the animation alone, 1 meets the goal.
+};
+
+struct LimbGoals {
+    Weighted<Vec3> start; ///< The shoulder or hip.
+    Weighted<Vec3> end;   ///< The wrist or ankle.
+    Weighted<Quat> endRotation{NoRotation};
+    Weighted<Vec3> bend; ///< A point that the elbow or knee turns towards.
+};
+
+/// Full-body IK on a pose. Model space, metres.
+///
+/// The trunk moves first, for its own goals and for those that a limb cannot reach; then each limb is bent to its goal.
+struct BodySolver {
+    Weighted<Vec3> hips;
+    PerLimb<LimbGoals> limbs;
+    float maxReachAssist = 0.0f; ///< How far the trunk goes after one goal that is out of reach.
+
+    void Run(const Skeleton& skeleton, BodyPose& pose) const;
+};
+
+} // namespace Kestrava::Engine

@@ -1,0 +1,50 @@
+#include "presentation/fighter/motion/fighter_motion.h"
+
+#include "base/assets.h"
+#include "platform/scene/game_object.h"
+
+namespace Varkos::Fighter {
+namespace {
+
+using namespace Kestrava::Engine;
+using Kestrava::ReadAsset;
+
+constexpr std::string_view StrikerAsset = "fighter/fighter.animator";
+constexpr std::string_view WrestlerAsset = "fighter/wrestler.animator";
+
+std::vector<ClipSource> ReadClipSources() {
+    std::vector<ClipSource> sources;
+    for (const std::string& name : Kestrava::ListAssets("fighter", ".clips")) {
+        sources.push_back({name, ReadAsset(name)});
+    }
+    return sources;
+}
+
+} // namespace
+
+const Skeleton& FighterSkeleton() {
+    static const auto skeleton = Skeleton::FromSculpt(ReadAsset("fighter/sculpt.json"));
+    return skeleton;
+}
+
+const ClipLibrary& FighterClips() {
+    static const ClipLibrary clips(ReadClipSources());
+    return clips;
+}
+
+const AnimatorController& StrikerController() {
+    static const auto controller = AnimatorController::Parse(StrikerAsset, ReadAsset(StrikerAsset), FighterClips());
+    return controller;
+}
+
+const AnimatorController& WrestlerController() {
+    static const auto controller =
+        StrikerController().ParseOverride(WrestlerAsset, ReadAsset(WrestlerAsset), FighterClips());
+    return controller;
+}
+
+Animator& AddFighterAnimator(GameObject& model) {
+    return model.AddComponent<Animator>(model, FighterSkeleton(), StrikerController());
+}
+
+} // namespace Varkos::Fighter

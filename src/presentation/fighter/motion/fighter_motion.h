@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/animation/animator.h"
+#include "platform/animation/clip/clip_library.h"
+
+namespace Varkos::Fighter {
+
+// What all fighters share is read from the assets on first use and kept for the life of the program.
+
+const Kestrava::Engine::Skeleton& FighterSkeleton();
+
+/// Every clip under `assets/fighter/`.
+const Kestrava::Engine::ClipLibrary& FighterClips();
+
+const Kestrava::Engine::AnimatorController& StrikerController();
+
+/// Overrides the striker's controller with a lower, open-handed idle.
+const Kestrava::Engine::AnimatorController& WrestlerController();
+
+/// Gives a model object the fighter's bones and an animator that runs the striker's controller.
+Kestrava::Engine::Animator& AddFighterAnimator(Kestrava::Engine::GameObject& model);
+
+} // namespace Varkos::Fighter
