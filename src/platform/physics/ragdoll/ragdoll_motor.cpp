@@ -1,0 +1,80 @@
+#include "platform/physics/ragdoll/ragdoll_motor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Kestrava::Engine {
+namespace {
+
+constexpr float AlertGain = 100.0f; ///< Per second: half of the error in each 5 ms substep.
+constexpr float DazedGain = 7.0f;
+constexpr float DazeSeconds = 0.7f;
+constexpr float LimpFriction = 0.6f;
+
+float GainWhen(float daze) {
+    return std::lerp(DazedGain, AlertGain, std::pow(1.0f - daze, 5.0f));
+}
+
+} // namespace
+
+RagdollMotor::RagdollMotor(PhysicsWorld& world, RagdollBodies& bodies, const RagdollDefinition& definition)
+    : _bodies(bodies), _definition(definition), _daze(definition.muscles.size()), _efforts(definition.muscles.size()),
+      _targets(definition.muscles.size()) {
+    for (Muscle* muscle : bodies.Muscles()) {
+        _drives.push_back(std::make_unique<MuscleDrive>(world.Native(), definition.muscles[muscle->Index()], *muscle,
+                                                        bodies.ParentOf(*muscle)));
+    }
+}
+
+void RagdollMotor::ClearDaze() {
+    std::ranges::fill(_daze, 0.0f);
+}
+
+void RagdollMotor::BeginStep(const RagdollVitals& vitals, float seconds) {
+    for (Muscle* muscle : _bodies.Muscles()) {
+        float& daze = _daze[muscle->Index()];
+        daze = std::max(0.0f, daze - seconds / DazeSeconds);
+        const MuscleEffort& effort = _efforts[muscle->Index()] = EffortOf(*muscle, vitals);
+
+        // A pinned body goes where its clip says: friction would make it miss its steps, and the floor would fight a
+        // clip that presses into it.
+        RigidBody& body = muscle->Body();
+        body.friction = LimpFriction * std::max(0.0f, 1.0f - effort.pin);
+        body.collisions.withFloor = effort.pin < 1.0f || daze > 0.0f;
+    }
+}
+
+void RagdollMotor::Drive(const RagdollPose& from, const RagdollPose& to, const Substep& substep) {
+    const ModelSpace& space = _bodies.Space();
+    for (Muscle* muscle : _bodies.Muscles()) {
+        const int index = muscle->Index();
+        TargetMotion& target = _targets[index];
+        target.from = substep.from > 0.0f ? target.to : space.ToWorld(from[index]);
+        target.to = space.ToWorld(Blend(from[index], to[index], substep.to));
+
+        _drives[index]->Pin(target, _efforts[index], substep.seconds);
+        if (const Muscle* parent = _bodies.ParentOf(*muscle)) {
+            _drives[index]->DriveJoint(target, _targets[parent->Index()], _efforts[index], substep.seconds);
+        }
+    }
+}
+
+void RagdollMotor::Release() {
+    for (const auto& drive : _drives) {
+        drive->Release();
+    }
+}
+
+MuscleEffort RagdollMotor::EffortOf(const Muscle& muscle, const RagdollVitals& vitals) const {
+    const float limpSeconds = _definition.muscles[muscle.Index()].limpSeconds;
+    const float dyingTone = vitals.SecondsDead() < limpSeconds ? 1.0f - vitals.SecondsDead() / limpSeconds : 0.0f;
+    const float tone = vitals.IsAlive() ? vitals.Strength() : dyingTone;
+    return {
+        .pin = muscle.properties.pinWeight * muscle.multipliers.pinWeight * vitals.Strength(),
+        .muscle = muscle.properties.muscleWeight * muscle.multipliers.muscleWeight * tone,
+        .damper = muscle.properties.muscleDamper,
+        .gain = GainWhen(std::max(_daze[muscle.Index()], 1.0f - vitals.Strength())),
+    };
+}
+
+} // namespace Kestrava::Engine
