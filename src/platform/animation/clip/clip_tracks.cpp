@@ -7,6 +7,7 @@ void ClipTracks::Add(const ClipKey& key) {
         root.Add(ClipKey{}, Vec3(0.0f));
     }
     root.Add(key, key.pose.root);
+    fit.Add(key, key.pose.fit);
     hipsPlace.Add(key, key.pose.hipsPlace);
     hips.Add(key, key.pose.hips);
     chest.Add(key, key.pose.chest);
@@ -24,7 +25,7 @@ void ClipTracks::Add(const ClipKey& key) {
 
 void ClipTracks::Wrap(float period) {
     const auto wrap = [period](auto&... tracks) { (tracks.Wrap(period), ...); };
-    wrap(hipsPlace, hips, chest, head);
+    wrap(fit, hipsPlace, hips, chest, head);
     for (LimbTracks& limb : limbs.values) {
         wrap(limb.end, limb.bend, limb.twist, limb.flex, limb.rotation, limb.hanging);
     }

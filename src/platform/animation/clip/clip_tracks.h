@@ -16,6 +16,7 @@ struct LimbTracks {
 /// A clip's keys sorted by field, so that each field glides between its own keys.
 struct ClipTracks {
     Track<Vec3> root;
+    Track<Vec3> fit;
     Track<Vec3> hipsPlace;
     Track<Quat> hips;
     Track<Quat> chest;

@@ -44,6 +44,7 @@ void MirrorPlace(std::optional<Place>& place) {
 
 void KeyPose::Override(const KeyPose& other) {
     TakeOver(root, other.root);
+    TakeOver(fit, other.fit);
     TakeOver(hipsPlace, other.hipsPlace);
     TakeOver(hips, other.hips);
     TakeOver(chest, other.chest);
@@ -59,7 +60,7 @@ void KeyPose::Override(const KeyPose& other) {
 }
 
 void KeyPose::Mirror() {
-    for (auto* point : {&root, &hipsPlace}) {
+    for (auto* point : {&root, &fit, &hipsPlace}) {
         if (*point) {
             (*point)->x = -(*point)->x;
         }
@@ -76,6 +77,9 @@ void KeyPose::Mirror() {
 void KeyPose::Turn(const Quat& turn) {
     ForEachRotation(*this, [&](Quat& rotation) { rotation = turn * rotation; });
     ForEachModelPoint(*this, [&](Vec3& point) { point = turn * point; });
+    if (fit) {
+        fit = turn * *fit;
+    }
     for (LimbKey& limb : limbs.values) {
         if (limb.bend && limb.bend->anchor == Anchor::Model) {
             limb.bend->value = turn * limb.bend->value;

@@ -36,6 +36,7 @@ struct LimbKey {
 /// A pose as an animator gives it: places in model space, any of which may be left to the neighbouring keys.
 struct KeyPose {
     std::optional<Vec3> root;
+    std::optional<Vec3> fit; ///< How far the body moves for each unit by which the partner's size exceeds its own.
     std::optional<Vec3> hipsPlace;
     std::optional<Quat> hips;
     std::optional<Quat> chest;

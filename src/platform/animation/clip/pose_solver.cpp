@@ -22,7 +22,9 @@ Quat HeadingOf(const Quat& foot) {
 
 PoseSolver::PoseSolver(const ClipTracks& tracks, const ClipActors& actors, float seconds)
     : _tracks(tracks), _skeleton(actors.skeleton), _partner(actors.partner), _seconds(seconds),
-      _rootTravel(SampleOr(tracks.root, seconds, Vec3(0.0f)) - SampleOr(tracks.root, 0.0f, Vec3(0.0f))) {}
+      _fit(SampleOr(tracks.fit, seconds, Vec3(0.0f)) * (actors.partner.scale - 1.0f)),
+      _origin(SampleOr(tracks.root, 0.0f, Vec3(0.0f)) - SampleOr(tracks.root, seconds, Vec3(0.0f)) +
+              Vec3(_fit.x, 0.0f, _fit.z)) {}
 
 BodyPose PoseSolver::Run() {
     PoseTrunk();
@@ -38,7 +40,8 @@ void PoseSolver::PoseTrunk() {
     const Quat hips = SampleOr(_tracks.hips, _seconds, NoRotation);
     const Quat chest = SampleOr(_tracks.chest, _seconds, hips);
     const Quat head = SampleOr(_tracks.head, _seconds, chest);
-    _pose[HumanBone::Hips] = {SampleOr(_tracks.hipsPlace, _seconds, Vec3(0.0f)) - _rootTravel, hips};
+    _pose[HumanBone::Hips] = {SampleOr(_tracks.hipsPlace, _seconds, Vec3(0.0f)) + _origin + Vec3(0.0f, _fit.y, 0.0f),
+                              hips};
     _pose.Attach(_skeleton, HumanBone::Spine, Slerp(hips, chest, 0.5f));
     _pose.Attach(_skeleton, HumanBone::Chest, chest);
     _pose.Attach(_skeleton, HumanBone::Neck, Slerp(chest, head, 0.5f));
@@ -83,13 +86,13 @@ Vec4 PoseSolver::SampleEnd(Limb limb, const Quat& foot) const {
         case Anchor::PartnerBone:
             return Vec4(_partner.pose[place.bone].ToModel(_partner.scale * place.value), 0.0f);
         case Anchor::FootBall: {
-            const Vec3 ball = place.value - _rootTravel + Vec3(0.0f, _skeleton.rest[ToesOf(limb)].y, 0.0f);
+            const Vec3 ball = place.value + _origin + Vec3(0.0f, _skeleton.rest[ToesOf(limb)].y, 0.0f);
             return Vec4(ball - foot * _skeleton.Offset(ToesOf(limb)), 1.0f);
         }
         case Anchor::Model:
             break;
         }
-        return Vec4(place.value - _rootTravel, 0.0f);
+        return Vec4(place.value + _origin, 0.0f);
     });
 }
 

@@ -25,7 +25,8 @@ private:
     const Skeleton& _skeleton;
     const PartnerPose& _partner;
     float _seconds;
-    Vec3 _rootTravel;
+    Vec3 _fit;    ///< Adapts the pose to the partner's size. Only the hips take its height.
+    Vec3 _origin; ///< Where the clip's places are measured from, seen from the moving root.
     BodyPose _pose;
 };
 

@@ -75,8 +75,9 @@ struct TrunkPart {
     RotationField rotation;
 };
 
-constexpr std::array<TrunkPart, 4> TrunkParts{{
+constexpr std::array<TrunkPart, 5> TrunkParts{{
     {"root", &KeyPose::root, nullptr},
+    {"fit", &KeyPose::fit, nullptr},
     {"hips", &KeyPose::hipsPlace, &KeyPose::hips},
     {"chest", nullptr, &KeyPose::chest},
     {"head", nullptr, &KeyPose::head},
