@@ -1,0 +1,97 @@
+#include "platform/host/gl_window.h"
+
+#include "base/errors.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+namespace Kestrava::Engine {
+namespace {
+
+constexpr float ShareOfDisplayHeight = 0.9f;
+constexpr PixelSize SmallestWindow{195, 422};
+
+PixelSize FitToDisplay(PixelSize shape) {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0)
+        return shape;
+    return PixelSize(Vec2(shape) * (ShareOfDisplayHeight * room.h / shape.y));
+}
+
+/// Without a display SDL falls back to a driver that shows nothing, which only someone who asked for it wants.
+bool IsBlindByAccident() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+} // namespace
+
+GlWindow::GlWindow(const Offscreen& settings) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_VideoInit("offscreen") != 0)
+        Fail(SDL_GetError());
+    Open("", settings.size, 0);
+}
+
+GlWindow::GlWindow(const OnDisplay& settings) {
+    // Keeps the Wayland library from printing a complaint of its own where there is no session at all.
+    SDL_setenv("XDG_RUNTIME_DIR", "/nonexistent", 0);
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || IsBlindByAccident())
+        Fail("there is no display");
+    Open(settings.title.c_str(), settings.fitDisplay ? FitToDisplay(settings.size) : settings.size,
+         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(_window, SmallestWindow.x, SmallestWindow.y);
+    SDL_GL_SetSwapInterval(1);
+}
+
+PixelSize GlWindow::SizeInPixels() const {
+    PixelSize size{};
+    SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    return size;
+}
+
+PixelSize GlWindow::SizeInPoints() const {
+    PixelSize size{};
+    SDL_GetWindowSize(_window, &size.x, &size.y);
+    return size;
+}
+
+void GlWindow::Present() {
+    SDL_GL_SwapWindow(_window);
+}
+
+void GlWindow::Open(const char* title, PixelSize size, unsigned flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    // A multisampled picture resolves only into a framebuffer of its own format.
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    _window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               flags | SDL_WINDOW_OPENGL);
+    _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
+    if (!_context)
+        Fail(SDL_GetError());
+}
+
+void GlWindow::Close() {
+    if (_context)
+        SDL_GL_DeleteContext(_context);
+    if (_window)
+        SDL_DestroyWindow(_window);
+    SDL_VideoQuit();
+    SDL_Quit();
+}
+
+void GlWindow::Fail(const std::string& reason) {
+    Close();
+    throw IoError("Cannot open a window: " + reason + ".");
+}
+
+} // namespace Kestrava::Engine
