@@ -78,6 +78,7 @@ private:
         double basePowerDelta = 0;
     };
 
+    void SetLevels(const SkillLevels& skills, const IncomeLevels& income);
     void SetSkillLevel(SkillType skill, int level);
     void SetIncomeLevel(int line, int level);
     bool TryBuyNextLevel(SkillType skill);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/composite_format.h"
 #include "base/event.h"
-#include "base/text.h"
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,0 +1,37 @@
+#include "core/preferences.h"
+
+namespace Kestrava::Core {
+
+template <class T>
+const T* MemoryPreferences::Find(std::string_view key) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+bool MemoryPreferences::HasKey(std::string_view key) const {
+    return _values.contains(key);
+}
+
+std::string MemoryPreferences::GetString(std::string_view key, std::string_view fallback) const {
+    const auto* text = Find<std::string>(key);
+    return text ? *text : std::string(fallback);
+}
+
+float MemoryPreferences::GetFloat(std::string_view key, float fallback) const {
+    const auto* number = Find<float>(key);
+    return number ? *number : fallback;
+}
+
+void MemoryPreferences::SetString(std::string_view key, std::string_view value) {
+    _values[std::string(key)] = std::string(value);
+}
+
+void MemoryPreferences::SetFloat(std::string_view key, float value) {
+    _values[std::string(key)] = value;
+}
+
+void MemoryPreferences::DeleteKey(std::string_view key) {
+    _values.erase(std::string(key));
+}
+
+} // namespace Kestrava::Core
