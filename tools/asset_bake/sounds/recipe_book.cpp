@@ -1,35 +1,24 @@
 #include "recipe_book.h"
 
+#include "base/assets.h"
 #include "base/errors.h"
+#include "base/random.h"
 #include "score.h"
 
 #include <pugixml.hpp>
 
 #include <initializer_list>
-#include <random>
+#include <numeric>
 #include <string_view>
 
 namespace Kestrava::SoundBake {
 namespace {
 
 /// Seeded from the sound's name, so that a bake always gives the same file and editing one recipe moves no other.
-class Dice {
-public:
-    explicit Dice(const std::string& name) {
-        std::seed_seq seed(name.begin(), name.end());
-        _engine.seed(seed);
-    }
-
-    std::uint32_t Seed() { return static_cast<std::uint32_t>(_engine()); }
-
-    /// A factor within `spread` of 1.
-    float Near1(float spread) {
-        return 1 + spread * (2 * static_cast<float>(_engine()) / static_cast<float>(std::mt19937::max()) - 1);
-    }
-
-private:
-    std::mt19937 _engine;
-};
+Random DiceFor(const std::string& name) {
+    const auto stir = [](std::uint32_t hash, char letter) { return 31 * hash + static_cast<std::uint32_t>(letter); };
+    return Random(std::accumulate(name.begin(), name.end(), std::uint32_t{0}, stir));
+}
 
 /// The enumerator whose position in `words` the attribute names; the first when the attribute is absent.
 template <typename Enum>
@@ -103,12 +92,13 @@ void AddLine(pugi::xml_node line, std::vector<Voice>& voices) {
     }
 }
 
-void Vary(Voice& voice, float spread, Dice& dice) {
-    voice.pitch = voice.pitch.Scaled(dice.Near1(spread));
-    voice.cutoff = voice.cutoff.Scaled(dice.Near1(spread));
-    voice.envelope.decay *= dice.Near1(spread);
-    voice.gain *= dice.Near1(spread);
-    voice.noiseSeed = dice.Seed();
+void Vary(Voice& voice, float spread, Random& dice) {
+    const auto stray = [&] { return dice.Range(1 - spread, 1 + spread); };
+    voice.pitch = voice.pitch.Scaled(stray());
+    voice.cutoff = voice.cutoff.Scaled(stray());
+    voice.envelope.decay *= stray();
+    voice.gain *= stray();
+    voice.noiseSeed = dice.Next();
 }
 
 Sound ReadSound(pugi::xml_node recipe, const std::string& name) {
@@ -127,7 +117,7 @@ Sound ReadSound(pugi::xml_node recipe, const std::string& name) {
         sound.voices.push_back(ReadVoice(voice));
     for (const pugi::xml_node line : recipe.children("notes"))
         AddLine(line, sound.voices);
-    Dice dice(name);
+    Random dice = DiceFor(name);
     for (Voice& voice : sound.voices)
         Vary(voice, recipe.attribute("vary").as_float(), dice);
     return sound;
@@ -135,10 +125,10 @@ Sound ReadSound(pugi::xml_node recipe, const std::string& name) {
 
 } // namespace
 
-std::vector<Sound> ReadRecipeBook(const std::filesystem::path& file) {
+std::vector<Sound> ReadRecipeBook(const std::string& asset) {
     pugi::xml_document document;
-    if (const pugi::xml_parse_result result = document.load_file(file.c_str()); !result)
-        throw FormatError(file.string() + ": " + result.description());
+    if (const pugi::xml_parse_result result = document.load_string(ReadAsset(asset).c_str()); !result)
+        throw FormatError(asset + ": " + result.description());
     std::vector<Sound> sounds;
     for (const pugi::xml_node recipe : document.child("sounds").children("sound")) {
         const std::string name = recipe.attribute("name").value();

@@ -1,8 +1,9 @@
 #include "voice.h"
 
+#include "base/random.h"
+
 #include <algorithm>
 #include <numbers>
-#include <random>
 
 namespace Kestrava::SoundBake {
 namespace {
@@ -16,7 +17,7 @@ constexpr std::size_t BlockSize = 16;
 
 class Oscillator {
 public:
-    Oscillator(Wave wave, std::uint32_t seed) : _wave(wave), _noise(seed) {}
+    Oscillator(Wave wave, int seed) : _wave(wave), _noise(seed) {}
 
     void Tune(float hertz) { _step = std::min(hertz, Nyquist) / SampleRate; }
 
@@ -40,7 +41,7 @@ private:
         case Wave::Square:
             return Saw(_phase) - Saw(Wrapped(_phase + 0.5f));
         case Wave::Noise:
-            return 2 * static_cast<float>(_noise()) / static_cast<float>(std::minstd_rand::max()) - 1;
+            return _noise.Range(-1, 1);
         }
         return 0;
     }
@@ -60,7 +61,7 @@ private:
     }
 
     Wave _wave;
-    std::minstd_rand _noise;
+    Random _noise;
     float _phase = 0;
     float _step = 0;
 };

@@ -2,8 +2,6 @@
 
 #include "samples.h"
 
-#include <cstdint>
-
 namespace Kestrava::SoundBake {
 
 enum class Wave { Sine, Triangle, Saw, Square, Noise };
@@ -42,7 +40,7 @@ struct Voice {
     Envelope envelope;
     float start = 0; ///< Seconds into the sound.
     float gain = 1;
-    std::uint32_t noiseSeed = 1;
+    int noiseSeed = 1;
 
     /// Adds the voice to `mix`; what would sound past its end is dropped.
     void MixInto(Samples& mix) const;

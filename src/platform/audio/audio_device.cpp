@@ -1,0 +1,119 @@
+#include "platform/audio/audio_device.h"
+
+#include "base/log.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <cstdlib>
+
+namespace Kestrava::Engine {
+namespace {
+
+/// The library keeps the current context itself, which is why only one device may be open.
+bool MakeCurrent(ALCdevice* device, const int* attributes) {
+    if (!device)
+        return false;
+    if (ALCcontext* context = alcCreateContext(device, attributes))
+        return alcMakeContextCurrent(context);
+    alcCloseDevice(device);
+    return false;
+}
+
+ALCdevice* CurrentDevice() {
+    return alcGetContextsDevice(alcGetCurrentContext());
+}
+
+} // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
+    // The library would otherwise report every sound system that it tries and fails to reach.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    if (MakeCurrent(alcOpenDevice(nullptr), nullptr))
+        return std::unique_ptr<AudioDevice>(new AudioDevice);
+    Log::Info("No audio device: the game plays in silence.");
+    return nullptr;
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
+    const int attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                              ALC_MONO_SOFT,
+                              ALC_FORMAT_TYPE_SOFT,
+                              ALC_FLOAT_SOFT,
+                              ALC_FREQUENCY,
+                              LoopbackSampleRate,
+                              0};
+    return std::unique_ptr<AudioDevice>(MakeCurrent(alcLoopbackOpenDeviceSOFT(nullptr), attributes) ? new AudioDevice
+                                                                                                    : nullptr);
+}
+
+AudioDevice::~AudioDevice() {
+    for (const auto& [voice, source] : _sources)
+        alDeleteSources(1, &source);
+    for (const auto& [clip, buffer] : _buffers)
+        alDeleteBuffers(1, &buffer);
+    ALCcontext* context = alcGetCurrentContext();
+    ALCdevice* device = CurrentDevice();
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
+}
+
+AudioDevice::VoiceId AudioDevice::Play(const AudioClipPtr& clip, float volume, float pitch, bool loops) {
+    ReleaseEndedVoices();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (source == 0)
+        return VoiceId::None;
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    alSourcei(source, AL_LOOPING, loops);
+    alSourcef(source, AL_GAIN, volume);
+    alSourcef(source, AL_PITCH, pitch);
+    alSourcePlay(source);
+    return _sources.emplace(VoiceId{++_voicesStarted}, source).first->first;
+}
+
+void AudioDevice::SetVolume(VoiceId voice, float volume) {
+    if (const auto found = _sources.find(voice); found != _sources.end())
+        alSourcef(found->second, AL_GAIN, volume);
+}
+
+void AudioDevice::Stop(VoiceId voice) {
+    if (const auto stopped = _sources.extract(voice))
+        alDeleteSources(1, &stopped.mapped());
+}
+
+void AudioDevice::SetMasterVolume(float volume) {
+    alListenerf(AL_GAIN, volume);
+}
+
+std::vector<float> AudioDevice::Listen(float seconds) {
+    std::vector<float> mix(static_cast<std::size_t>(seconds * LoopbackSampleRate));
+    alcRenderSamplesSOFT(CurrentDevice(), mix.data(), static_cast<ALCsizei>(mix.size()));
+    return mix;
+}
+
+unsigned AudioDevice::BufferOf(const AudioClipPtr& clip) {
+    ALuint& buffer = _buffers[clip];
+    if (buffer == 0) {
+        const std::vector<std::int16_t>& samples = clip->Samples();
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, AL_FORMAT_MONO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(samples[0])), clip->SampleRate());
+    }
+    return buffer;
+}
+
+void AudioDevice::ReleaseEndedVoices() {
+    std::erase_if(_sources, [](const auto& entry) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(entry.second, AL_SOURCE_STATE, &state);
+        if (state == AL_STOPPED)
+            alDeleteSources(1, &entry.second);
+        return state == AL_STOPPED;
+    });
+}
+
+} // namespace Kestrava::Engine
