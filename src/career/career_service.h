@@ -69,9 +69,6 @@ private:
     };
 
     const Cell& CellAt(int position) const;
-    Cell& CellAt(int position);
-    /// Answers whether the arena left behind was cleared for the first time.
-    bool EnterNextArena();
     void ReadResults(const Core::SaveData::CareerBlock& saved);
 
     const RosterDatabase& _rosters;

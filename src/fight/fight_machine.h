@@ -100,7 +100,8 @@ private:
     bool AwaitsPlayback() const;
     void BeginFight();
     void FinishFight();
-    void Settle(const FightPreparation& fight);
+    /// Moves the ladder and pays. Answers the cash paid.
+    double Settle(const FightPreparation& fight);
     void PushHistory(const FightResult& result);
 
     Core::GameState& _state;

@@ -53,6 +53,7 @@ private:
     void WinTitleFight();
     void LoseTitleFight(const FightResult& result);
     void AnnounceArenaWon(int arena);
+    void DropRating(int from, int to);
     void MoveTo(int position);
 
     double RematchGainPercent() const;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "base/event.h"
 #include "career/fighter_def.h"
+#include "core/enums.h"
 #include "core/save_data.h"
-#include "fight/fight_result.h"
 #include <array>
 #include <optional>
 #include <string>
@@ -13,7 +12,6 @@ namespace Kestrava::Fight {
 /// The manager's remarks after a fight, in the player's language.
 class ManagerLines {
 public:
-    enum class WinPool { Ko, Submission, Decision };
     static constexpr int WinLinePoolSize = 30;
 
     /// He remarks on every third win only, and goes through each pool in turn so as not to repeat himself.
@@ -32,7 +30,7 @@ public:
     void WriteTo(Core::SaveData::FightMachineBlock& saved) const;
 
 private:
-    std::array<int, 3> _winLineCursors{};
+    std::array<int, 3> _winLineCursors{}; ///< By `FinishType`.
     int _winsSinceLine = 0;
 };
 
