@@ -31,6 +31,9 @@ public:
     RigidBody& Body() { return _body; }
     const RigidBody& Body() const { return _body; }
 
+    /// The body's capsule where its bone is drawn, which is a little ahead of where the simulation has it.
+    Capsule DrawnShape() const;
+
     MuscleProperties properties;
     MuscleMultipliers multipliers;
 

@@ -1,0 +1,59 @@
+#include "platform/physics/ragdoll/ragdoll_definition.h"
+#include "presentation/fighter/data/data_node.h"
+#include "presentation/fighter/data/fighter_assets.h"
+
+namespace Varkos::Fighter {
+namespace {
+
+constexpr std::string_view RightSide = "Right";
+
+MuscleDefinition ReadMuscle(const DataNode& node) {
+    MuscleDefinition muscle{
+        .bone = node["bone"].As<std::string>(),
+        .shape = {node["from"].As<Vec3>(), node["to"].As<Vec3>(), node["radius"].As<float>()},
+        .mass = node["mass"].As<float>(),
+    };
+    node.Read("torque", muscle.torque);
+    node.Read("along", muscle.range.along);
+    node.Read("min", muscle.range.min);
+    node.Read("max", muscle.range.max);
+    node.Read("limp", muscle.limpSeconds);
+    node.Read("share", muscle.hitShare);
+    return muscle;
+}
+
+/// A mirror keeps a forward bend, and reverses twists and sideways bends.
+MuscleDefinition LeftTwinOf(MuscleDefinition muscle) {
+    muscle.bone.replace(0, RightSide.size(), "Left");
+    JointRange& range = muscle.range;
+    for (Vec3* vector : {&muscle.shape.from, &muscle.shape.to, &range.along}) {
+        vector->x = -vector->x;
+    }
+    range = {range.along, {range.min.x, -range.max.y, -range.max.z}, {range.max.x, -range.min.y, -range.min.z}};
+    return muscle;
+}
+
+RagdollDefinition ReadRagdoll(const DataNode& file) {
+    RagdollDefinition ragdoll;
+    file.Read("killSeconds", ragdoll.killSeconds);
+    file.Read("reviveSeconds", ragdoll.reviveSeconds);
+    for (const DataNode& node : file.Items("looseBones")) {
+        ragdoll.looseBones.push_back(node.As<std::string>());
+    }
+    for (const DataNode& node : file.Items("muscles")) {
+        const MuscleDefinition muscle = ragdoll.muscles.emplace_back(ReadMuscle(node));
+        if (muscle.bone.starts_with(RightSide)) {
+            node.Read("leftLimp", ragdoll.muscles.emplace_back(LeftTwinOf(muscle)).limpSeconds);
+        }
+    }
+    return ragdoll;
+}
+
+} // namespace
+
+const RagdollDefinition& FighterRagdoll() {
+    static const RagdollDefinition Definition = ReadRagdoll(DataNode::Load("fighter/ragdoll.json"));
+    return Definition;
+}
+
+} // namespace Varkos::Fighter

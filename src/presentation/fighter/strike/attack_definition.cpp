@@ -1,0 +1,33 @@
+#include "presentation/fighter/strike/attack_definition.h"
+
+#include <algorithm>
+
+namespace Varkos::Fighter {
+
+void AttackDefinition::Clamp() {
+    attackDistance.Clamp();
+    movement.Clamp();
+    bendPlane.Clamp();
+    animationSpeed = std::max(AnimationSpeed(), 0.01f);
+    clipRange.Clamp();
+    hitReaction.Clamp();
+}
+
+bool AttackDefinition::UsesRootMotion() const {
+    return layer == AttackLayer::FullBody && movement.mode == AttackMovementMode::RootMotion;
+}
+
+float AttackDefinition::EvaluateIK(float time) const {
+    if (time <= ikStart || time >= ikEnd) {
+        return 0.0f;
+    }
+    return SmoothStep(InverseLerp(time <= contactTime ? ikStart : ikEnd, contactTime, time));
+}
+
+float AttackDefinition::ClampApproachDistance(float currentDistance, float distanceScale, float movementScale) const {
+    const float travel = UsesRootMotion() ? movement.ForwardTravelToContact() * movementScale : 0.0f;
+    return travel + std::clamp(currentDistance - travel, attackDistance.Min() * distanceScale,
+                               attackDistance.Max() * distanceScale);
+}
+
+} // namespace Varkos::Fighter

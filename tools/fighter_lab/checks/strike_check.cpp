@@ -1,0 +1,65 @@
+#include "fighter_lab/checks/strike_check.h"
+
+#include "platform/physics/ragdoll/ragdoll.h"
+#include "presentation/fighter/strike/fighter_attack_controller.h"
+#include "presentation/fighter/strike/fighter_attack_id.h"
+
+namespace Kestrava::Lab {
+namespace {
+
+using namespace Varkos::Fighter;
+
+constexpr double LongestStrike = 3.0;
+constexpr double LongestFall = 4.0;
+constexpr double Aftermath = 0.3;
+
+/// Measured to the defender as he is drawn now, not to the frozen point that the strike aims at.
+float ContactGap(const Strike& strike) {
+    const bool blocked = strike.outcome == AttackOutcome::Block;
+    const Vec3 target = blocked ? strike.blockContact.anchor->Position()
+                                : strike.defender.GetHitPoint(strike.Definition().target, Vec3{0.0f});
+    return glm::distance(strike.StrikePoint(), target);
+}
+
+CaseReport CheckStrike(int index, AttackOutcome outcome, const SparringSizes& sizes) {
+    CaseRun run{fmt::format("strike {} {} {}", index, EnumName(outcome), NameOf(sizes)), sizes};
+    FighterAttackController& attacker = run.Fighters().Left();
+    const FighterAttackController& defender = run.Fighters().Right();
+    const bool knockout = outcome == AttackOutcome::Knockout;
+
+    int impacts = 0;
+    double impactTime = 0.0;
+    const Subscription counting = attacker.AttackImpactOccurred.Subscribe([&] {
+        ++impacts;
+        impactTime = run.Seconds();
+        run.RecordContactGap(ContactGap(*attacker.CurrentStrike()));
+    });
+
+    attacker.PlayAttackByArrayIndex(index, outcome);
+    run.Expect(!attacker.CanAttack(), "the strike did not start");
+    run.RunUntil([&] { return attacker.CanAttack() && (knockout || defender.CanAttack()); }, LongestStrike,
+                 "the strike did not end in time");
+    run.MarkEnd();
+    if (knockout) {
+        run.RunUntil([&] { return defender.Parts().puppet->IsAtRest(); }, impactTime + LongestFall,
+                     "the body did not come to rest in time");
+    }
+    run.RunOn(Aftermath);
+    run.Expect(impacts == (IsMissing(outcome) ? 0 : 1), fmt::format("{} impacts were raised", impacts));
+    return run.Finish();
+}
+
+} // namespace
+
+void CheckStrikes(const std::function<void(const CaseReport&)>& report) {
+    using enum AttackOutcome;
+    for (const SparringSizes& sizes : CheckedSizes()) {
+        for (int index = 0; index < FighterAttackIdCount; ++index) {
+            for (const AttackOutcome outcome : {Hit, Block, Miss, Knockout, Evade}) {
+                report(CheckStrike(index, outcome, sizes));
+            }
+        }
+    }
+}
+
+} // namespace Kestrava::Lab
