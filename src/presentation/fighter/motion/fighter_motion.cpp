@@ -12,15 +12,15 @@ using Kestrava::ReadAsset;
 constexpr std::string_view StrikerAsset = "fighter/fighter.animator";
 constexpr std::string_view WrestlerAsset = "fighter/wrestler.animator";
 
-std::vector<ClipSource> ReadClipSources() {
+} // namespace
+
+ClipLibrary LoadFighterClips() {
     std::vector<ClipSource> sources;
     for (const std::string& name : Kestrava::ListAssets("fighter", ".clips")) {
         sources.push_back({name, ReadAsset(name)});
     }
-    return sources;
+    return ClipLibrary(sources);
 }
-
-} // namespace
 
 const Skeleton& FighterSkeleton() {
     static const auto skeleton = Skeleton::FromSculpt(ReadAsset("fighter/sculpt.json"));
@@ -28,7 +28,7 @@ const Skeleton& FighterSkeleton() {
 }
 
 const ClipLibrary& FighterClips() {
-    static const ClipLibrary clips(ReadClipSources());
+    static const ClipLibrary clips = LoadFighterClips();
     return clips;
 }
 

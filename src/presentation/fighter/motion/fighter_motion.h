@@ -5,16 +5,18 @@
 
 namespace Varkos::Fighter {
 
+/// Reads every clip under `assets/fighter/` afresh.
+Kestrava::Engine::ClipLibrary LoadFighterClips();
+
 // What all fighters share is read from the assets on first use and kept for the life of the program.
 
 const Kestrava::Engine::Skeleton& FighterSkeleton();
 
-/// Every clip under `assets/fighter/`.
 const Kestrava::Engine::ClipLibrary& FighterClips();
 
 const Kestrava::Engine::AnimatorController& StrikerController();
 
-/// Overrides the striker's controller with a lower, open-handed idle.
+/// Overrides the striker's controller with a lower, squarer idle.
 const Kestrava::Engine::AnimatorController& WrestlerController();
 
 /// Gives a model object the fighter's bones and an animator that runs the striker's controller.
