@@ -34,11 +34,12 @@ public:
     void DeleteKey(std::string_view key) override;
     void Flush() override {}
 
+protected:
+    std::map<std::string, std::variant<std::string, float>, std::less<>> _values;
+
 private:
     template <class T>
     const T* Find(std::string_view key) const;
-
-    std::map<std::string, std::variant<std::string, float>, std::less<>> _values;
 };
 
 } // namespace Kestrava::Core

@@ -1,21 +1,25 @@
 #pragma once
 
+#include "base/files.h"
+
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 
-namespace Kestrava::Testing {
+namespace Kestrava {
 
-/// An empty folder that is removed with all it holds.
+/// A new, empty folder that is removed with all it holds.
 class TempFolder {
 public:
     TempFolder() : _path(std::filesystem::temp_directory_path() / "kestrava-XXXXXX") {
         if (!mkdtemp(_path.data()))
-            std::abort();
+            ThrowFileError("create", _path);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() { std::filesystem::remove_all(_path); }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
 
     const std::string& Path() const { return _path; }
     std::string operator/(const std::string& name) const { return _path + "/" + name; }
@@ -24,4 +28,4 @@ private:
     std::string _path;
 };
 
-} // namespace Kestrava::Testing
+} // namespace Kestrava

@@ -1,0 +1,83 @@
+#include "app/game_scene.h"
+
+#include "app/stand_ins/ads_stand_in.h"
+#include "app/stand_ins/reporting_stand_ins.h"
+#include "app/stand_ins/review_stand_in.h"
+#include "app/stand_ins/store_stand_in.h"
+#include "base/assets.h"
+#include "platform/scene/scene.h"
+#include "shell/game_loop.h"
+#include "shell/scene_time_scale.h"
+
+namespace Kestrava::App {
+namespace {
+
+using namespace Engine;
+
+/// Leaves the fight machine on its own timer.
+class EmptyStage : public Component,
+                   public Core::IFightManager,
+                   public Core::IFighterFlow,
+                   public Core::IFightPlayback {
+    void Initialize() override {}
+    void Initialize(Core::GameRoot&) override {}
+    void Shutdown() override {}
+};
+
+Core::ServiceKeys BuildSettings() {
+    namespace Config = Core::GameConfig;
+    return {std::string(Config::MediationRewardedAdUnitId), std::string(Config::MediationInterstitialAdUnitId),
+            std::string(Config::RemoteAnalyticsApiKey), std::string(Config::Attribution::DevKey)};
+}
+
+/// The outside services of a desktop build.
+struct StandIns final : Component {
+    StandIns(StandInDialogs& dialogs, EventJournal& journal)
+        : store(dialogs), ads(dialogs), review(dialogs, journal), analytics(journal), attribution(journal),
+          social(journal) {}
+
+    StoreStandIn store;
+    AdsStandIn ads;
+    ReviewStandIn review;
+    AnalyticsStandIn analytics;
+    AttributionStandIn attribution;
+    SocialStandIn social;
+};
+
+Core::GameEnvironment AddStandIns(Scene& scene, Desktop& desktop, std::int64_t seed) {
+    GameObject& object = scene.CreateObject("StandIns");
+    auto& standIns = object.AddComponent<StandIns>(object.AddComponent<StandInDialogs>(), desktop.journal);
+    return {
+        .preferences = desktop.preferences,
+        .store = standIns.store,
+        .mediation = standIns.ads,
+        .remoteAnalytics = standIns.analytics,
+        .attribution = standIns.attribution,
+        .social = standIns.social,
+        .reviewPrompt = standIns.review,
+        .keys = BuildSettings(),
+        .rostersCsv = ReadAsset("data/roster.csv"),
+        .cardsCsv = ReadAsset("data/cards.csv"),
+        .seed = seed,
+    };
+}
+
+Core::GameRoot& AddSystems(Scene& scene, Core::GameEnvironment environment) {
+    GameObject& systems = scene.CreateObject("GameSystems");
+    systems.SetActive(false);
+    systems.AddComponent<Core::GameLoop>();
+    systems.AddComponent<EmptyStage>();
+    auto& root = systems.AddComponent<Core::GameRoot>(std::move(environment));
+    systems.SetActive(true);
+    return root;
+}
+
+} // namespace
+
+Core::GameRoot& BuildGameScene(Scene& scene, Desktop& desktop, std::int64_t seed) {
+    scene.System<Core::SceneTimeScale>();
+    Core::GameRoot& root = AddSystems(scene, AddStandIns(scene, desktop, seed));
+    return root;
+}
+
+} // namespace Kestrava::App

@@ -1,0 +1,72 @@
+#include "playtest/journey.h"
+
+namespace Kestrava::Playtest {
+namespace {
+
+using Lifecycle = Journey;
+using testing::HasSubstr;
+
+constexpr int ThreeHours = 3 * 3600;
+
+double Cash(const Json& document) {
+    return document["economy"]["cash"];
+}
+
+double RatePerMinute(const Json& document) {
+    return document["service"]["passiveRateSnapshotPerMin"];
+}
+
+} // namespace
+
+TEST_F(Lifecycle, CashAndCareerSurviveAnAbsenceAQuitAndACrash) {
+    const Transcript first = Play("fights 3\n state\n away 10800\n state");
+    const Json played = first.JsonAt(3);
+    const double tolerance = RatePerMinute(played) / 10;
+    EXPECT_EQ(played["counters"]["fightsTotal"], 3);
+    EXPECT_NEAR(Cash(first.JsonAt(4)), Cash(played), tolerance) << "the bank waits for the player";
+
+    // Three hours fill the two-hour bank, which earns at half rate. Quitting pays it.
+    const double withBank = Cash(played) + 60 * RatePerMinute(played);
+    EXPECT_NEAR(Cash(Stored()), withBank, tolerance);
+
+    const Transcript second = Play("state\n fights 1\n state\n crash");
+    EXPECT_NEAR(Cash(second.JsonAt(0)), withBank, tolerance);
+    EXPECT_EQ(second.JsonAt(0)["career"], played["career"]);
+
+    const Json afterCrash = Play("state").JsonAt(0);
+    EXPECT_NEAR(Cash(afterCrash), Cash(second.JsonAt(2)), tolerance)
+        << "neither the bank nor the time played is paid again";
+    EXPECT_EQ(afterCrash["career"], second.JsonAt(2)["career"]);
+    EXPECT_EQ(afterCrash["service"]["sessionCount"], 3);
+}
+
+TEST_F(Lifecycle, ABankThatWaitsAtACrashIsStillThereAfterIt) {
+    Play("");
+    const Json before = Stored();
+    Play("crash", ThreeHours);
+    Play("", ThreeHours);
+    EXPECT_NEAR(Cash(Stored()), Cash(before) + 60 * RatePerMinute(before), RatePerMinute(before) / 10);
+}
+
+TEST_F(Lifecycle, OnlyALongAbsenceBeginsANewSession) {
+    Play("wait 1\n away 20\n away 31\n fights 1");
+    EXPECT_EQ(Events("session_start").size(), 2u);
+    EXPECT_EQ(Events("session_end").size(), 2u);
+    EXPECT_EQ(Events("fight_result").at(0)["position"], 1);
+}
+
+TEST_F(Lifecycle, TheSameSeedAndStartPlayTheSameGame) {
+    const std::vector<std::string> first = Play("fights 2\n state").lines;
+    std::filesystem::remove_all(folder / "data");
+    EXPECT_EQ(Play("fights 2\n state").lines, first);
+}
+
+TEST_F(Lifecycle, MistakesAreAnsweredWithOneLineAndAStatus) {
+    const Transcript hidden = Attempt("wait 0\ntap nothing");
+    EXPECT_EQ(hidden.status, 1);
+    EXPECT_THAT(hidden.log, HasSubstr("line 2, tap nothing: 'nothing' is not shown"));
+    EXPECT_EQ(Attempt("wait soon").status, 1);
+    EXPECT_EQ(Attempt("", 0, "--size big").status, 2);
+}
+
+} // namespace Kestrava::Playtest
