@@ -11,6 +11,8 @@
 #include "presentation/fighter/locomotion/fighter_size_controller.h"
 #include "presentation/fighter/look_at/fighter_look_at_controller.h"
 #include "presentation/fighter/motion/fighter_motion.h"
+#include "presentation/fighter/paired/data/paired_interaction_library.h"
+#include "presentation/fighter/paired/fighter_paired_interaction_controller.h"
 #include "presentation/fighter/puppet/fighter_puppet_hit_behaviour.h"
 #include "presentation/fighter/strike/fighter_attack_controller.h"
 
@@ -43,6 +45,8 @@ void AddControllers(GameObject& fighter) {
     fighter.AddComponent<FighterDefenseController>(&StandardDefenseProfile());
     fighter.AddComponent<LookAtIk>();
     fighter.AddComponent<FighterLookAtController>();
+    fighter.AddComponent<FighterPairedInteractionController>(FighterInteractions().Interactions(),
+                                                             FighterInteractions().Formation());
 }
 
 } // namespace

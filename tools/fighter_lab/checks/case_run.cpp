@@ -13,7 +13,6 @@ using Core::FighterSize;
 using Varkos::Fighter::Sparring;
 using Varkos::Fighter::SparringSizes;
 
-constexpr float WidestContactGap = 0.05f;
 constexpr float DeepestInFloor = 0.03f;
 constexpr float FarthestJump = 0.15f;
 
@@ -62,7 +61,8 @@ void CaseRun::RunOn(double seconds) {
     }
 }
 
-void CaseRun::RecordContactGap(float metres) {
+void CaseRun::RecordContactGap(float metres, float limit) {
+    Expect(metres <= limit, "a blow was wide of its target");
     _report.contactGap = std::max(_report.contactGap.value_or(0.0f), metres);
 }
 
@@ -76,7 +76,6 @@ CaseReport CaseRun::Finish() {
     _report.belowFloor = _probe.BelowFloor();
     _report.maxJump = _probe.MaxJump();
     Expect(!_probe.SawNonFinitePose(), "a pose was not finite");
-    Expect(_report.contactGap.value_or(0.0f) <= WidestContactGap, "a blow was wide of its target");
     Expect(_report.belowFloor <= DeepestInFloor, "a body sank into the floor");
     Expect(_report.maxJump <= FarthestJump, "hips or a head jumped");
     for (const std::string& line : _log.Problems()) {

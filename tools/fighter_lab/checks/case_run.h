@@ -44,7 +44,8 @@ public:
     /// The case's `seconds` end here.
     void MarkEnd() { _report.seconds = Seconds(); }
 
-    void RecordContactGap(float metres);
+    /// The case fails when `metres` is above `limit`.
+    void RecordContactGap(float metres, float limit);
     void Expect(bool holds, const std::string& problem);
 
     CaseReport Finish();

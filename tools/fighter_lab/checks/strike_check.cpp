@@ -12,6 +12,7 @@ using namespace Varkos::Fighter;
 constexpr double LongestStrike = 3.0;
 constexpr double LongestFall = 4.0;
 constexpr double Aftermath = 0.3;
+constexpr float WidestContactGap = 0.05f;
 
 /// Measured to the defender as he is drawn now, not to the frozen point that the strike aims at.
 float ContactGap(const Strike& strike) {
@@ -32,7 +33,7 @@ CaseReport CheckStrike(int index, AttackOutcome outcome, const SparringSizes& si
     const Subscription counting = attacker.AttackImpactOccurred.Subscribe([&] {
         ++impacts;
         impactTime = run.Seconds();
-        run.RecordContactGap(ContactGap(*attacker.CurrentStrike()));
+        run.RecordContactGap(ContactGap(*attacker.CurrentStrike()), WidestContactGap);
     });
 
     attacker.PlayAttackByArrayIndex(index, outcome);

@@ -1,7 +1,9 @@
 #include "presentation/fighter/puppet/knockout.h"
 
 #include "platform/physics/ragdoll/ragdoll.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/routine.h"
+#include "presentation/fighter/paired/fighter_paired_interaction_controller.h"
 
 namespace Varkos::Fighter {
 namespace {
@@ -28,6 +30,9 @@ void SynchronizePuppetWithAnimator(Ragdoll* puppet) {
 void KillPuppetInCurrentPose(Ragdoll* puppet) {
     if (puppet == nullptr) {
         return;
+    }
+    if (auto* paired = puppet->GetObject().GetComponentInParent<FighterPairedInteractionController>()) {
+        paired->MarkTerminalDefeat();
     }
     SynchronizePuppetWithAnimator(puppet);
     puppet->Kill();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/event.h"
+#include "presentation/fighter/puppet/fighter_knockout_physics_stabilizer.h"
+
+#include <optional>
+
+namespace Varkos::Fighter {
+
+/// Caps the speeds of a ragdoll that was knocked out in a session: for as long as that lasts, and a few steps more.
+class PairedKnockoutPhysics {
+public:
+    ~PairedKnockoutPhysics() { Stop(); }
+
+    void Begin(Ragdoll& victim);
+
+    /// Puts the caps back after something else has written the bodies' settings.
+    void ApplyNow();
+
+    /// The session is over: the last steps begin.
+    void LetRunOut() { _sessionRuns = false; }
+    void Stop();
+
+private:
+    std::optional<FighterKnockoutPhysicsStabilizer> _stabilizer;
+    Subscription _stepping;
+    bool _sessionRuns = false;
+};
+
+} // namespace Varkos::Fighter

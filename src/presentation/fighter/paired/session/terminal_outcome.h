@@ -1,0 +1,38 @@
+#pragma once
+
+#include "presentation/fighter/paired/session/session_context.h"
+
+namespace Varkos::Fighter {
+
+class SurvivorReturn;
+struct PairedBlow;
+
+/// Ends the fight within a session: fells the victim, and sees the winner through his exit.
+class TerminalOutcome {
+public:
+    TerminalOutcome(SessionContext& session, SurvivorReturn& survivorReturn)
+        : _session(session), _survivorReturn(survivorReturn) {}
+
+    void KnockOut(const PairedBlow& blow);
+
+    /// The partner gives up, and listeners hear of it at `point`.
+    void Submit(const Vec3& point);
+
+    /// In each playing frame after the finish: moves on when the main clip has done its part.
+    void ContinueAfterFinish(bool phaseEnded, bool effectsComplete);
+
+    /// One frame of the exit interaction.
+    void UpdateExit();
+
+private:
+    void Fell(PairedActor victim, PairedActor winner);
+    void BeginExit();
+    void PrepareBodiesForExit(SessionActor& survivor);
+    float ExitBlendSeconds() const;
+
+    SessionContext& _session;
+    SurvivorReturn& _survivorReturn;
+    const PairedInteractionPhase* _exit = nullptr;
+};
+
+} // namespace Varkos::Fighter

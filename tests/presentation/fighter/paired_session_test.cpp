@@ -1,0 +1,230 @@
+#include "paired_fixture.h"
+#include "platform/animation/ik/full_body_ik.h"
+#include "platform/physics/physics_world.h"
+#include "presentation/fighter/fighter_factory.h"
+#include "presentation/fighter/paired/actor/limb_contact.h"
+#include "presentation/fighter/paired/actor/paired_fighter.h"
+
+namespace Varkos::Fighter {
+namespace {
+
+using enum FighterInteractionId;
+using Profile = FighterPairedInteractionProfile;
+
+ColliderId ColliderOf(const Grappler& fighter, int muscle) {
+    return fighter.puppet.Muscles()[muscle]->Body().Collider();
+}
+
+void ExpectOwnAgain(GrapplingBout& bout, Grappler& fighter) {
+    EXPECT_FALSE(fighter.paired.IsActive());
+    EXPECT_EQ(fighter.puppet.Mode(), RagdollMode::Active);
+    EXPECT_EQ(fighter.puppet.Muscles().front()->properties.pinWeight, 1.0f);
+    EXPECT_GT(fighter.Position(HumanBone::Head).y, 1.2f);
+
+    fighter.attacks.PlayAttackByArrayIndex(0, AttackOutcome::Miss);
+    EXPECT_FALSE(fighter.attacks.CanAttack()) << "the strike did not start";
+    EXPECT_TRUE(bout.RunUntil([&] { return fighter.attacks.CanAttack(); }));
+}
+
+TEST(PairedSession, CancellingInAnyStateGivesEverythingBack) {
+    for (int value = 0; value < static_cast<int>(SessionState::Released); ++value) {
+        SCOPED_TRACE(value);
+        const auto state = static_cast<SessionState>(value);
+        const bool afterKnockout =
+            state == SessionState::PlayingKnockoutInteraction || state >= SessionState::BlendingKnockoutSurvivor;
+        GrapplingBout bout;
+        PhysicsWorld& world = bout.left.puppet.World();
+        world.IgnoreCollision(ColliderOf(bout.left, 1), ColliderOf(bout.right, 1), true);
+
+        // Between the two passes of a frame, where the states that last no longer than that can be met too.
+        bool cancelled = false;
+        const Subscription hook = bout.scene.Phase(FramePhase::Animation).Subscribe([&] {
+            if (bout.right.paired.State() == state) {
+                bout.right.paired.CancelInteraction();
+                cancelled = true;
+            }
+        });
+        bout.left.paired.StartInteractionByIndex(Index(FullMountTakedown));
+        ASSERT_TRUE(bout.RunUntil([&] {
+            bout.left.paired.SwitchInteractionByIndex(Index(afterKnockout ? FullMountDoublePunch : FullMountStandUp),
+                                                      afterKnockout ? FightResult::Knockout : FightResult::Hit);
+            return cancelled;
+        }));
+
+        EXPECT_FALSE(world.IsCollisionIgnored(ColliderOf(bout.left, 0), ColliderOf(bout.right, 0)));
+        EXPECT_TRUE(world.IsCollisionIgnored(ColliderOf(bout.left, 1), ColliderOf(bout.right, 1)));
+        EXPECT_EQ(bout.right.paired.IsTerminallyDefeated(), afterKnockout);
+        EXPECT_EQ(bout.right.attacks.CanAttack(), !afterKnockout);
+        ExpectOwnAgain(bout, bout.left);
+        if (!afterKnockout) {
+            ExpectOwnAgain(bout, bout.right);
+        }
+        EXPECT_TRUE(bout.log.Problems().empty());
+    }
+}
+
+TEST(PairedSession, EndsWhenAListenerCancelsItOrThePartnerIsDestroyed) {
+    GrapplingBout bout;
+    int impacts = 0;
+    const Subscription cancelling = bout.left.paired.PairedImpactOccurred.Subscribe([&] {
+        ++impacts;
+        bout.left.paired.CancelInteraction();
+    });
+    bout.left.paired.StartInteractionKnockoutByIndex(Index(KickCombo01));
+    ASSERT_TRUE(bout.RunToRelease());
+    EXPECT_EQ(impacts, 1);
+    EXPECT_TRUE(bout.right.attacks.CanAttack());
+
+    bout.PlayFromMount(FullMountDoublePunch);
+    bout.right.paired.GetObject().Destroy();
+    bout.sparring.Run(0.2);
+    EXPECT_FALSE(bout.left.paired.IsActive());
+    EXPECT_TRUE(bout.left.attacks.CanAttack());
+}
+
+TEST(PairedSession, FallsBackOnTheNearestFreeFighterAndWarnsWithoutOne) {
+    GrapplingBout bout;
+    bout.right.paired.MarkTerminalDefeat();
+    EXPECT_FALSE(bout.right.paired.CanStartInteraction(Index(KickCombo01)));
+    bout.left.paired.StartInteractionByIndex(Index(KickCombo01));
+    EXPECT_FALSE(bout.left.paired.IsActive());
+    EXPECT_TRUE(bout.log.Contains("Left: no free partner found for paired interaction."));
+
+    const auto spawnAt = [&](float z) {
+        return CreateFighter(bout.scene, {.position = {0, 0, z}}).GetComponent<FighterPairedInteractionController>();
+    };
+    const auto* far = spawnAt(4.0f);
+    const auto* near = spawnAt(2.0f);
+    bout.left.paired.StartInteractionByIndex(Index(KickCombo01));
+    EXPECT_TRUE(bout.left.paired.IsSessionOwner());
+    EXPECT_TRUE(near->IsActive());
+    EXPECT_FALSE(near->IsSessionOwner() || far->IsActive());
+}
+
+TEST(PairedSession, BothWalkBackToTheSidesTheyCameFrom) {
+    GrapplingBout bout({Core::FighterSize::Small, Core::FighterSize::Brute});
+    bout.PlayFromMount(FullMountPushOff);
+    EXPECT_FALSE(bout.left.paired.CanSwitchInteraction(Index(FullMountStandUp))) << "one switch is already pending";
+    ASSERT_TRUE(bout.RunToRelease());
+    EXPECT_LT(glm::distance(bout.left.paired.GetTransform().Position(), Vec3(-0.52f, 0, 0)), 1e-3f);
+    EXPECT_LT(glm::distance(bout.right.paired.GetTransform().Position(), Vec3(0.52f, 0, 0)), 1e-3f);
+    EXPECT_GT(bout.left.paired.GetTransform().Forward().x, 0.999f);
+}
+
+TEST(PairedSession, ASubmissionIsReportedOnceOnEachFighterInPlaceOfItsImpact) {
+    GrapplingBout bout;
+    std::string heard;
+    Subscriptions listening;
+    for (const auto& [fighter, name] : {std::pair{&bout.left, 'L'}, {&bout.right, 'R'}}) {
+        listening += fighter->paired.PairedImpactOccurred.Subscribe([&heard, name] { heard += {'i', name, ' '}; });
+        listening += fighter->paired.PairedSubmissionOccurred.Subscribe([&heard, name] { heard += {'s', name, ' '}; });
+    }
+    bout.PlayFromMount(FullMountHeadSmash, FightResult::Submission);
+    ASSERT_TRUE(bout.RunToRelease());
+    EXPECT_EQ(heard, "iL iR iL iR sL sR ");
+}
+
+/// The left fighter plays copies of the game's profiles, which a test may change first.
+class CustomProfiles : public testing::Test, protected GrapplingBout {
+protected:
+    Profile first = *left.paired.GetInteractionProfile(Index(Grab3PunchCombo));
+    Profile second = *left.paired.GetInteractionProfile(Index(FullMountStrangle));
+    FighterPairedInteractionController& paired =
+        left.paired.GetObject().AddComponent<FighterPairedInteractionController>(
+            FighterPairedInteractionController::Interactions{&first, &second});
+    int impacts = 0;
+    Subscription counting = paired.PairedImpactOccurred.Subscribe([this] { ++impacts; });
+
+    CustomProfiles() { second.requiredSourceInteraction = nullptr; }
+};
+
+TEST_F(CustomProfiles, ASwitchIsRefusedDuringTheEnterBlendAndAfterAKnockout) {
+    paired.StartInteractionKnockoutByIndex(0);
+    ASSERT_TRUE(RunUntil([&] { return paired.State() == SessionState::Playing; }));
+    EXPECT_FALSE(paired.CanSwitchInteractionSubmission(1));
+    sparring.Run(0.2);
+    EXPECT_TRUE(paired.CanSwitchInteractionSubmission(1));
+
+    ASSERT_TRUE(RunUntil([&] { return right.paired.IsTerminallyDefeated(); }));
+    EXPECT_EQ(paired.State(), SessionState::Playing);
+    EXPECT_FALSE(paired.CanSwitchInteractionSubmission(1));
+}
+
+TEST_F(CustomProfiles, PhasesFollowEachOtherAndALoopFiresItsImpactsOnEveryLap) {
+    first.phases.push_back(first.phases[0]);
+    first.phases[0].nextPhaseIndex = 1;
+    first.phases[1].loop = true;
+    first.phases[1].displayName = "Again";
+    paired.StartInteractionByIndex(0);
+    ASSERT_TRUE(RunUntil([&] { return paired.CurrentPhaseName() == "Again"; }));
+    EXPECT_EQ(impacts, 3);
+    EXPECT_TRUE(RunUntil([&] { return impacts == 9; }));
+    EXPECT_TRUE(log.Problems().empty());
+}
+
+TEST_F(CustomProfiles, AnAlignmentThatCannotArriveWarnsAndGoesOn) {
+    first.phases[0].alignment.localPoses.initiator.position.z = -3.0f;
+    first.phases[0].alignment.motion.timeout = 0.1f;
+    paired.StartInteractionByIndex(0);
+    sparring.Run(0.2);
+    EXPECT_EQ(paired.State(), SessionState::Playing);
+    EXPECT_TRUE(log.Contains("Left: alignment timeout in phase 'Finisher', snapping to targets."));
+}
+
+TEST_F(CustomProfiles, ACutKeepsTheHipsInPlaceAndWakesTheRagdollsLater) {
+    first.phases[0].puppetMode = PairedPhasePuppetMode::Kinematic;
+    second.phases[0].enterBlendDuration = 0.0f;
+    second.phases[0].transitionStabilizationDuration = 0.4f;
+    paired.StartInteractionByIndex(0);
+    sparring.Run(0.4);
+
+    const Vec3 hips = right.Position(HumanBone::Hips);
+    paired.SwitchInteractionSubmissionByIndex(1);
+    sparring.Run(0.05);
+    EXPECT_EQ(paired.ActiveProfile(), &second);
+    EXPECT_LT(glm::distance(right.Position(HumanBone::Hips), hips), 0.02f);
+    EXPECT_EQ(right.puppet.Mode(), RagdollMode::Kinematic);
+    sparring.Run(0.45);
+    EXPECT_EQ(right.puppet.Mode(), RagdollMode::Active);
+}
+
+TEST_F(CustomProfiles, ASubmissionWithoutAnImpactComesAtTheEndAndWarnsOnceOfAMissingExit) {
+    const Profile emptyExit;
+    second.knockoutInteraction = &emptyExit;
+    for (const bool hasImpact : {true, false}) {
+        second.phases[0].impacts.resize(hasImpact ? 1 : 0);
+        log.Clear();
+        right.paired.PrepareForEntranceImmediately();
+        paired.StartInteractionByIndex(0);
+        sparring.Run(1.0);
+        paired.SwitchInteractionSubmissionByIndex(1);
+        ASSERT_TRUE(RunUntil([&] { return !paired.IsActive(); }));
+        EXPECT_TRUE(right.paired.IsTerminallyDefeated());
+        EXPECT_EQ(log.Problems(), std::vector<std::string>{
+                                      "Left: terminal ground interaction has no animation for the surviving fighter."});
+    }
+}
+
+TEST(PairedContact, DrivesTheTargetObjectAndIgnoresItWhileItIsStale) {
+    GrapplingBout bout;
+    PairedFighter fighter(bout.left.paired);
+    IkEffector& hand = fighter.Ik()->GetEffector(Effector::LeftHand);
+    const RigidPose goal{hand.bone->Position() + Vec3(0.3f, 0, 0), AngleAxis(40, WorldUp)};
+
+    PairedIKContact contact;
+    contact.effector = AttackingBodyPart::LeftElbow;
+    contact.guideLimb = true;
+    hand.target->SetPosition({9, 9, 9});
+    const Vec3 elbow = fighter.PositionOf(AttackingBodyPart::LeftElbow);
+    LimbContact{contact, {elbow}}.Apply(fighter);
+    EXPECT_LT(glm::distance(fighter.Ik()->GetBend(Limb::LeftArm).goal->Position(), elbow), 1e-3f);
+
+    contact = {};
+    contact.correctRotation = true;
+    LimbContact{contact, goal, 1.0f, 0.12f}.Apply(fighter);
+    EXPECT_NEAR(hand.target->Position().x - hand.bone->Position().x, 0.12f, 1e-4f);
+    EXPECT_LT(AngleBetween(hand.target->Rotation(), goal.rotation), 0.1f);
+}
+
+} // namespace
+} // namespace Varkos::Fighter

@@ -1,0 +1,126 @@
+#include "fighter_lab/checks/interaction_check.h"
+
+#include "fighter_lab/checks/paired_blow_probe.h"
+#include "fighter_lab/interaction_chain.h"
+#include "presentation/fighter/paired/data/paired_interaction_library.h"
+#include "presentation/fighter/paired/paired_rules.h"
+#include "presentation/fighter/strike/fighter_attack_controller.h"
+
+#include <fmt/format.h>
+
+namespace Kestrava::Lab {
+namespace {
+
+using namespace Varkos::Fighter;
+using Profile = FighterPairedInteractionProfile;
+
+constexpr double LongestLink = 6.0;
+constexpr double Aftermath = 0.3;
+constexpr float WidestContactGap = 0.08f;
+
+struct Chain {
+    std::vector<int> links;
+    FightResult result = FightResult::Hit;
+};
+
+const Profile& ProfileAt(int index) {
+    return *FighterInteractions().Interactions()[index];
+}
+
+/// Adds every way to end the session from `running`. A link that comes back to it is followed by a stand-up.
+void AddChains(const std::vector<int>& prefix, const Profile* running, std::vector<Chain>& chains) {
+    for (int index = 0; index < FighterInteractionCount; ++index) {
+        const Profile& profile = ProfileAt(index);
+        for (const FightResult result : {FightResult::Hit, FightResult::Knockout, FightResult::Submission}) {
+            if (!(running ? PairedRules::CanSwitch(*running, profile, result)
+                          : PairedRules::CanStart(profile, result))) {
+                continue;
+            }
+            Chain chain{prefix, result};
+            chain.links.push_back(index);
+            const Profile* next = result == FightResult::Hit ? profile.nextInteraction : nullptr;
+            if (next && next != running) {
+                AddChains(chain.links, next, chains);
+                continue;
+            }
+            if (next) {
+                chain.links.push_back(static_cast<int>(FighterInteractionId::FullMountStandUp));
+            }
+            chains.push_back(std::move(chain));
+        }
+    }
+}
+
+int CountImpacts(const Chain& chain) {
+    int count = 0;
+    for (const int link : chain.links) {
+        for (const PairedInteractionPhase& phase : ProfileAt(link).phases) {
+            count += static_cast<int>(phase.impacts.size());
+        }
+    }
+    return count;
+}
+
+std::optional<PairedActor> VictimOf(const Chain& chain) {
+    if (chain.result == FightResult::Knockout) {
+        return PairedRules::FindKnockoutVictim(ProfileAt(chain.links.back()));
+    }
+    return chain.result == FightResult::Submission ? std::optional(PairedActor::Partner) : std::nullopt;
+}
+
+std::string NameOf(const Chain& chain, bool fromLeft, const SparringSizes& sizes) {
+    return fmt::format("interaction {} {} {} {}", fmt::join(chain.links, ","), EnumName(chain.result),
+                       fromLeft ? "Left" : "Right", Lab::NameOf(sizes));
+}
+
+void PlayLinks(CaseRun& run, FighterPairedInteractionController& initiator, const Chain& chain) {
+    InteractionChain player(initiator, chain.links, chain.result);
+    PairedBlowProbe blows(initiator);
+    for (int link = 0; link < std::ssize(chain.links); ++link) {
+        const auto played = [&] {
+            blows.Observe();
+            player.Update();
+            return player.LinksPlayed() > link;
+        };
+        run.RunUntil(played, run.Seconds() + LongestLink, fmt::format("link {} did not end in time", link));
+    }
+    run.Expect(blows.Count() == CountImpacts(chain), fmt::format("{} impacts were raised", blows.Count()));
+    if (blows.Count() > 0) {
+        run.RecordContactGap(blows.WidestGap(), WidestContactGap);
+    }
+}
+
+CaseReport CheckChain(const Chain& chain, bool fromLeft, const SparringSizes& sizes) {
+    CaseRun run{NameOf(chain, fromLeft, sizes), sizes};
+    ActorPair<FighterAttackController*> fighters{&run.Fighters().Left(), &run.Fighters().Right()};
+    if (!fromLeft) {
+        std::swap(fighters.initiator, fighters.partner);
+    }
+    PlayLinks(run, PairedControllerOf(*fighters.initiator), chain);
+    run.MarkEnd();
+    run.RunOn(Aftermath);
+
+    for (const PairedActor actor : BothActors) {
+        const bool isVictim = VictimOf(chain) == actor;
+        run.Expect(PairedControllerOf(*fighters[actor]).IsTerminallyDefeated() == isVictim,
+                   "the wrong fighter is down");
+        run.Expect(fighters[actor]->CanAttack() != isVictim, "a strike lock is wrong");
+    }
+    return run.Finish();
+}
+
+} // namespace
+
+void CheckInteractions(const std::function<void(const CaseReport&)>& report) {
+    std::vector<Chain> chains;
+    AddChains({}, nullptr, chains);
+    for (const SparringSizes& sizes : CheckedSizes()) {
+        for (const bool fromLeft : {true, false}) {
+            for (const Chain& chain : chains) {
+                report(CheckChain(chain, fromLeft, sizes));
+            }
+        }
+    }
+}
+
+} // namespace Kestrava::Lab
