@@ -168,6 +168,17 @@ TEST_F(AnimatorTest, IkReachesNearAndFarGoalsWithTheFeetOnTheFloor) {
     }
 }
 
+TEST_F(AnimatorTest, IkBacksAwayFromACrampedGoalWhenAskedTo) {
+    IkEffector& hand = animator.GetObject().AddComponent<FullBodyIk>().GetEffector(Effector::RightHand);
+    const Vec3 shoulder = At(RightUpperArm);
+    hand.position = At(RightHand) - 0.1f * WorldForward;
+    hand.positionWeight = 1.0f;
+    hand.makeRoomWeight = 1.0f;
+    Run(1);
+    EXPECT_TRUE(IsAt(At(RightHand), hand.position));
+    EXPECT_LT(At(RightUpperArm).z, shoulder.z - 0.05f);
+}
+
 TEST_F(AnimatorTest, AnIkGoalWhereTheLimbAlreadyIsChangesNothing) {
     FullBodyIk& ik = animator.GetObject().AddComponent<FullBodyIk>();
     const BodyPose before = animator.Rig().Read();

@@ -9,7 +9,8 @@
 namespace Kestrava::Engine {
 namespace {
 
-constexpr float MaxSpineLean = 14.0f;
+constexpr float MaxSpineLean = 14.0f; ///< Degrees.
+constexpr float MaxRoomMade = 0.2f;   ///< Metres.
 
 Vec3 Towards(const Vec3& from, const Weighted<Vec3>& goal) {
     return glm::mix(from, goal.value, goal.weight);
@@ -31,6 +32,16 @@ void AssistReach(const Skeleton& skeleton, BodyPose& pose, Limb limb, const Vec3
     const float shortfall = std::min(glm::distance(start, target) - ReachOf(skeleton, limb), maxAssist);
     if (shortfall > 0.0f) {
         CarryLimbStart(pose, limb, start + shortfall * glm::normalize(target - start));
+    }
+}
+
+void MakeRoom(const BodyPose& animated, BodyPose& pose, Limb limb, const Vec3& target, float weight) {
+    const LimbBones bones = BonesOf(limb);
+    const Vec3 start = pose[bones.upper].position;
+    const float animatedSpan = glm::distance(animated[bones.upper].position, animated[bones.end].position);
+    const float crowding = std::min(animatedSpan - glm::distance(start, target), MaxRoomMade);
+    if (weight > 0.0f && crowding > 0.0f) {
+        CarryLimbStart(pose, limb, start + weight * crowding * ProjectOnPlane(Normalized(start - target), WorldUp));
     }
 }
 
@@ -83,6 +94,7 @@ void BodySolver::Run(const Skeleton& skeleton, BodyPose& pose) const {
     }
     for (const Limb limb : AllLimbs) {
         if (limbs[limb].end.weight > 0.0f) {
+            MakeRoom(animated, pose, limb, targets[limb], limbs[limb].makeRoomWeight);
             AssistReach(skeleton, pose, limb, targets[limb], maxReachAssist);
         }
     }

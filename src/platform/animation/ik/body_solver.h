@@ -14,7 +14,8 @@ struct LimbGoals {
     Weighted<Vec3> start; ///< The shoulder or hip.
     Weighted<Vec3> end;   ///< The wrist or ankle.
     Weighted<Quat> endRotation{NoRotation};
-    Weighted<Vec3> bend; ///< A point that the elbow or knee turns towards.
+    float makeRoomWeight = 0.0f; ///< The share by which the trunk backs away from an end that cramps the limb.
+    Weighted<Vec3> bend;         ///< A point that the elbow or knee turns towards.
 };
 
 /// Full-body IK on a pose. Model space, metres.

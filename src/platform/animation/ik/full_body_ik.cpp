@@ -41,6 +41,7 @@ void FullBodyIk::ResetWeights() {
     for (IkEffector& effector : _effectors.values) {
         effector.positionWeight = 0.0f;
         effector.rotationWeight = 0.0f;
+        effector.makeRoomWeight = 0.0f;
     }
     for (BendConstraint& bend : _bends.values) {
         bend.weight = 0.0f;
@@ -75,7 +76,7 @@ void FullBodyIk::Solve() {
     for (const Limb limb : AllLimbs) {
         const IkEffector& end = _effectors[EndEffectors[limb]];
         solver.limbs[limb] = {PositionGoal(model, _effectors[StartEffectors[limb]]), PositionGoal(model, end),
-                              RotationGoal(model, end), BendGoal(model, _bends[limb])};
+                              RotationGoal(model, end), Clamp01(end.makeRoomWeight), BendGoal(model, _bends[limb])};
     }
     BodyPose pose = _animator->Rig().Read();
     solver.Run(_animator->GetSkeleton(), pose);

@@ -32,6 +32,9 @@ struct IkEffector {
     Quat rotation = NoRotation;
     float positionWeight = 0.0f;
     float rotationWeight = 0.0f; ///< Hands and feet only.
+    /// Hands and feet only: how readily the trunk backs away from a near goal, so that the limb stays as long as
+    /// animated.
+    float makeRoomWeight = 0.0f;
 };
 
 /// Turns an elbow or a knee towards a goal. At weight 0 the limb keeps its animated bend.

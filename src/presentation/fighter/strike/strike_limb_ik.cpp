@@ -8,6 +8,9 @@
 namespace Varkos::Fighter {
 namespace {
 
+/// A blow that meets a block or a short opponent early should still be thrown at full length.
+constexpr float MakeRoomWeight = 0.7f;
+
 void Shift(IkEffector& effector, const Vec3& offset, float weight) {
     SetGoalPosition(effector, effector.bone->Position() + offset, weight);
 }
@@ -33,6 +36,7 @@ void AimEnd(const Strike& strike, float weight) {
     const AttackDefinition& definition = strike.Definition();
     const AttackingBodyPart part = definition.attackingBodyPart;
     IkEffector& effector = strike.attacker.ik->GetEffector(EffectorOf(part));
+    effector.makeRoomWeight = MakeRoomWeight;
     const float maxCorrection = definition.maxIKCorrection * strike.pairScale;
     if (FighterFootIKUtility::IsFoot(part) && definition.footIK.Enabled()) {
         FighterFootIKUtility::Apply(effector, *strike.attacker.animator, part, strike.ContactPoint(), weight,
