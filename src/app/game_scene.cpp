@@ -8,6 +8,8 @@
 #include "platform/scene/scene.h"
 #include "shell/game_loop.h"
 #include "shell/scene_time_scale.h"
+#include "ui/overlays/canvas/game_ui_bootstrap.h"
+#include "ui/overlays/loading/loading_screen_bootstrap.h"
 
 namespace Kestrava::App {
 namespace {
@@ -77,6 +79,8 @@ Core::GameRoot& AddSystems(Scene& scene, Core::GameEnvironment environment) {
 Core::GameRoot& BuildGameScene(Scene& scene, Desktop& desktop, std::int64_t seed) {
     scene.System<Core::SceneTimeScale>();
     Core::GameRoot& root = AddSystems(scene, AddStandIns(scene, desktop, seed));
+    UI::Loading::LoadingScreenBootstrap::OnSceneLoaded(scene);
+    UI::GameUIBootstrap::OnSceneLoaded(scene);
     return root;
 }
 
