@@ -1,6 +1,7 @@
 #include "balance_sim/report/fast_gate_report.h"
 #include "balance_sim/report/run_report.h"
 #include "balance_sim/sim_runner.h"
+#include "base/assets.h"
 #include "base/command_line.h"
 #include "base/files.h"
 #include "base/number_text.h"
@@ -66,14 +67,8 @@ CLI::App* AddGatesCommand(CLI::App& program, GateOptions& options) {
 }
 
 SimData ReadData(const RunOptions& options) {
-    SimData data = SimData::FromAssets();
-    if (options.rostersPath) {
-        data.rostersCsv = ReadFile(*options.rostersPath);
-    }
-    if (options.cardsPath) {
-        data.cardsCsv = ReadFile(*options.cardsPath);
-    }
-    return data;
+    return {options.rostersPath ? ReadFile(*options.rostersPath) : ReadAsset(SimData::RostersAsset),
+            options.cardsPath ? ReadFile(*options.cardsPath) : ReadAsset(SimData::CardsAsset)};
 }
 
 std::string Run(const RunOptions& options) {

@@ -13,7 +13,7 @@ constexpr double MetaActionIntervalSec = 5;
 } // namespace
 
 SimData SimData::FromAssets() {
-    return {ReadAsset("data/roster.csv"), ReadAsset("data/cards.csv")};
+    return {ReadAsset(RostersAsset), ReadAsset(CardsAsset)};
 }
 
 SimWorld::SimWorld(int seed, SimProfile profile, const SimData& data)

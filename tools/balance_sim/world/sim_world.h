@@ -9,6 +9,9 @@ namespace Kestrava::BalanceSim {
 
 /// The authored data that a world is built from.
 struct SimData {
+    static constexpr std::string_view RostersAsset = "data/roster.csv";
+    static constexpr std::string_view CardsAsset = "data/cards.csv";
+
     std::string rostersCsv;
     std::string cardsCsv;
 

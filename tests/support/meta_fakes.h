@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/game_clock.h"
+#include "meta/ads/ads_service.h"
+#include "meta/analytics/analytics.h"
+#include "meta/analytics/analytics_json.h"
+#include "meta/shop/store_adapter.h"
+#include <string>
+#include <vector>
+
+namespace Kestrava::Testing {
+
+struct ManualClock final : Core::IGameClock {
+    static constexpr std::int64_t Day = 86400;
+    std::int64_t now = 20'000 * Day;
+
+    std::int64_t UtcNowSeconds() const override { return now; }
+    int LocalDayNumber() const override { return static_cast<int>(now / Day); }
+    double SecondsToLocalMidnight() const override { return static_cast<double>(Day - now % Day); }
+};
+
+struct ScriptedStore final : Shop::MockStoreAdapter {
+    bool pays = true;
+    int charges = 0;
+
+    void Purchase(std::string_view, std::function<void(bool)> onFinished) override {
+        charges += pays ? 1 : 0;
+        onFinished(pays);
+    }
+};
+
+struct ScriptedAds final : Services::IAdsService {
+    bool ready = true;
+    bool watchedToTheEnd = true;
+
+    bool CanManagePrivacy() const override { return false; }
+    bool IsShowingAd() const override { return false; }
+    bool IsReady(Core::Placement) const override { return ready; }
+    void Show(Core::Placement, std::function<void(bool)> onFinished) override { onFinished(watchedToTheEnd); }
+    void ShowPrivacySettings(std::function<void(bool)> onFinished) override { onFinished(false); }
+};
+
+/// Keeps each event as its name followed by its parameters in JSON.
+struct RecordedAnalytics final : Services::IAnalytics {
+    std::vector<std::string> lines;
+
+    void Track(std::string_view name, const Services::AnalyticsParameters& parameters = {}) override {
+        lines.push_back(std::string(name) + Services::AnalyticsJson::SerializePayload(parameters));
+    }
+    void Flush() override {}
+};
+
+} // namespace Kestrava::Testing
