@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/input.h"
 #include "platform/ui/panel.h"
 
 namespace Kestrava::Engine {
@@ -16,8 +17,6 @@ struct PointerReport {
     int button = 0;
     bool isTouch = false;
 };
-
-enum class EditKey { Backspace, Delete, Left, Right, Home, End, Finish };
 
 /// All panels of one screen, with their sheets, fonts, scheduler and input. It needs neither a scene nor a graphics
 /// context, so a test can make one by itself; the game's is `UiSystem`'s.
@@ -44,7 +43,7 @@ public:
     /// Notches are positive to the right and away from the user.
     void SendWheel(Vec2 screenPoint, Vec2 notches);
     void SendText(std::string_view utf8);
-    void SendKey(EditKey key);
+    void SendKey(Key key);
     /// The text field that takes typing, or none.
     Element Focused() const;
 

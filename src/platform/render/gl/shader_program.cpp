@@ -35,8 +35,8 @@ void Check(GLuint object, GLenum status, decltype(glGetShaderiv) getStatus, decl
     }
 }
 
-void AttachStage(GLuint program, GLenum stage, const std::string& file) {
-    const std::string source = Preamble + ReadSource(file);
+void AttachStage(GLuint program, GLenum stage, const std::string& file, const std::string& defines) {
+    const std::string source = Preamble + defines + ReadSource(file);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -48,9 +48,9 @@ void AttachStage(GLuint program, GLenum stage, const std::string& file) {
 
 } // namespace
 
-ShaderProgram::ShaderProgram(const std::string& name) {
-    AttachStage(_program.Get(), GL_VERTEX_SHADER, name + ".vert");
-    AttachStage(_program.Get(), GL_FRAGMENT_SHADER, name + ".frag");
+ShaderProgram::ShaderProgram(const std::string& name, const std::string& defines) {
+    AttachStage(_program.Get(), GL_VERTEX_SHADER, name + ".vert", defines);
+    AttachStage(_program.Get(), GL_FRAGMENT_SHADER, name + ".frag", defines);
     glLinkProgram(_program.Get());
     Check(_program.Get(), GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, name);
 }

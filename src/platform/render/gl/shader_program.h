@@ -12,8 +12,8 @@ namespace Kestrava::Engine {
 class ShaderProgram {
 public:
     /// Builds `shaders/<name>.vert` and `.frag`. A line `#include "file"` pulls in another file of that folder.
-    /// A shader that does not compile is a FormatError.
-    explicit ShaderProgram(const std::string& name);
+    /// `defines` is put before both sources. A shader that does not compile is a FormatError.
+    explicit ShaderProgram(const std::string& name, const std::string& defines = {});
 
     void Use() const;
 

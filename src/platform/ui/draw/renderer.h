@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/render/gl/render_target.h"
+#include "platform/ui/draw/atlas.h"
+#include "platform/ui/draw/batcher.h"
+
+namespace Kestrava::Engine::Ui {
+
+struct Services;
+
+/// Keeps a picture of the whole UI in a layer, mends the parts that have changed, and lays it over the screen.
+class Renderer {
+public:
+    /// The panels must be laid out.
+    void Draw(const Services& services);
+
+private:
+    void Mend(const Services& services);
+    /// Draws the shapes from `first` up to `end` afresh into areas of the layer at that depth.
+    void DrawLayer(std::size_t depth, std::size_t first, std::size_t end, std::span<const Box> areas);
+    void DrawGroup(std::size_t depth, std::size_t index, std::span<const Box> areas);
+    void BindLayer(std::size_t depth);
+    /// Fills areas with the same pixels of the state's texture, or with nothing when it has none.
+    void FillAreas(std::span<const Box> areas, const DrawState& state, float opacity);
+
+    Vec2 _size{};
+    std::uint64_t _revision = 0;
+    std::vector<Shape> _shapes;
+    TileMap _tiles;
+    Atlas _atlas;
+    Batcher _batcher;
+    std::deque<RenderTarget> _layers; ///< The UI's picture, then a scratch layer for each depth of fading groups.
+};
+
+} // namespace Kestrava::Engine::Ui

@@ -1,0 +1,77 @@
+#include "platform/ui/paint/flatten.h"
+
+#include "platform/ui/paint/node_painter.h"
+#include "platform/ui/tree/services.h"
+
+namespace Kestrava::Engine::Ui {
+namespace {
+
+constexpr float FaintestOpacity = 0.002f;
+constexpr float SmallestArea = 1e-4f;
+
+/// Scrolling and sliding go by whole pixels, or the edges of what moves would round differently from frame to frame.
+Affine ToScreen(const Node& node, const Affine& parentToScreen) {
+    Affine toScreen = parentToScreen * node.ToParent();
+    if (toScreen.IsUpright() && toScreen.x.x == node.panel->Scale()) {
+        const Vec2 scroll = node.parent != nullptr ? node.parent->scroll : Vec2(0.0f);
+        const Vec2 shift = (node.pose.translate.Of(node.Size()) - scroll) * toScreen.x.x;
+        toScreen.origin += glm::round(shift) - shift;
+    }
+    return toScreen;
+}
+
+/// Fades the shapes from `first` on, of which the first is a place kept for their group.
+void CloseGroup(std::vector<Shape>& shapes, std::size_t first, float opacity) {
+    const std::size_t members = shapes.size() - first - 1;
+    if (members <= 1) {
+        shapes.back().opacity *= opacity;
+        shapes.erase(shapes.begin() + static_cast<std::ptrdiff_t>(first));
+        return;
+    }
+    Box bounds = shapes.back().bounds;
+    for (const Shape& member : std::span(shapes).subspan(first + 1)) {
+        bounds = bounds.Union(member.bounds);
+    }
+    shapes[first] = {Group{shapes.size()}, {}, {bounds, {}}, bounds, opacity};
+}
+
+void FlattenNode(Node& node, const Affine& parentToScreen, const Clip& clip, std::vector<Shape>& shapes) {
+    if (!node.layout.isShown || !(node.pose.opacity > FaintestOpacity)) {
+        return;
+    }
+    const Affine toScreen = ToScreen(node, parentToScreen);
+    if (!(std::abs(toScreen.Determinant()) > SmallestArea)) {
+        return;
+    }
+    const std::size_t first = shapes.size();
+    const bool fades = node.pose.opacity < 1.0f;
+    if (fades) {
+        shapes.emplace_back();
+    }
+    NodePainter painter(node, toScreen, clip, shapes);
+    if (node.style.ink.isVisible) {
+        painter.Paint();
+    }
+    if (const Clip inner = painter.InnerClip(); !inner.bounds.IsEmpty()) {
+        for (const NodePointer& child : node.children) {
+            FlattenNode(*child, toScreen, inner, shapes);
+        }
+    }
+    if (fades) {
+        CloseGroup(shapes, first, node.pose.opacity);
+    }
+}
+
+} // namespace
+
+void Flatten(const Services& services, std::vector<Shape>& shapes) {
+    shapes.clear();
+    const Clip screen{Box::At({}, services.screenSize), {}};
+    for (const Panel* panel : services.panels) {
+        if (Node* root = panel->Root().Live()) {
+            FlattenNode(*root, Affine::Scaling(panel->Scale()), screen, shapes);
+        }
+    }
+}
+
+} // namespace Kestrava::Engine::Ui

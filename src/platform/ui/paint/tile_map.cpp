@@ -1,0 +1,108 @@
+#include "platform/ui/paint/tile_map.h"
+
+#include "platform/ui/paint/hash.h"
+
+#include <functional>
+#include <numeric>
+#include <utility>
+
+namespace Kestrava::Engine::Ui {
+namespace {
+
+constexpr float TilePixels = Grid<int>::CellPixels;
+/// Each box costs a pass over the shapes, so beyond this many one large box is cheaper.
+constexpr std::size_t MaxDamageBoxes = 32;
+
+/// Adds a run of tiles, to the box right above it when that is equally wide.
+void AddRun(std::vector<Box>& boxes, const Box& run) {
+    const auto above = std::find_if(boxes.rbegin(), boxes.rend(), [&](const Box& box) {
+        return box.bottom == run.top && box.left == run.left && box.right == run.right;
+    });
+    if (above != boxes.rend()) {
+        above->bottom = run.bottom;
+    } else {
+        boxes.push_back(run);
+    }
+}
+
+/// Tiles on the far edges stick out of the screen, and are covered by what reaches its edge.
+Box PastEdges(Box box, Vec2 screenSize) {
+    box.right += box.right >= screenSize.x ? TilePixels : 0.0f;
+    box.bottom += box.bottom >= screenSize.y ? TilePixels : 0.0f;
+    return box;
+}
+
+} // namespace
+
+std::vector<Box> TileMap::BoxesWhere(auto isWanted) const {
+    std::vector<Box> boxes;
+    const Box screen = Box::At({}, _screenSize);
+    for (int row = 0; row < _tiles.Size().y; ++row) {
+        for (int column = 0; column < _tiles.Size().x; ++column) {
+            const int first = column;
+            while (column < _tiles.Size().x && isWanted(column, row)) {
+                ++column;
+            }
+            if (column > first) {
+                AddRun(
+                    boxes,
+                    Box::At(Vec2(first, row) * TilePixels, Vec2(column - first, 1) * TilePixels).Intersection(screen));
+            }
+        }
+    }
+    return boxes;
+}
+
+std::vector<Box> TileMap::Update(std::span<const Shape> shapes, Vec2 screenSize) {
+    const bool isResized = std::exchange(_screenSize, screenSize) != screenSize;
+    std::swap(_tiles, _previous);
+    _tiles.Reset(screenSize);
+    Record(shapes);
+
+    const std::vector<Box> damage = BoxesWhere([&](int column, int row) {
+        return isResized || _tiles.At(column, row).hash != _previous.At(column, row).hash;
+    });
+    if (damage.size() > MaxDamageBoxes) {
+        return {std::accumulate(damage.begin(), damage.end(), damage.front(), std::mem_fn(&Box::Union))};
+    }
+    return damage;
+}
+
+void TileMap::Record(std::span<const Shape> shapes) {
+    std::size_t groupEnd = 0;
+    for (std::uint32_t index = 0; index < shapes.size(); ++index) {
+        const Shape& shape = shapes[index];
+        if (const auto* group = std::get_if<Group>(&shape.what)) {
+            groupEnd = std::max(groupEnd, group->end);
+        }
+        const std::uint64_t hash = shape.Hash();
+        _tiles.ForTouched(shape.bounds, [hash](Tile& tile) { tile.hash = Mix(tile.hash, hash); });
+
+        const Box opaque = index >= groupEnd ? shape.OpaqueBounds() : Box();
+        if (!opaque.IsEmpty()) {
+            // Inside a plain fill only its colour matters, so a bar that grows damages only its end.
+            const auto* fill = std::get_if<ColorFill>(&shape.what);
+            const Tile covered{fill != nullptr ? HashValues(fill->color) : hash, index, true};
+            _tiles.ForCovered(PastEdges(opaque, _screenSize), [&covered](Tile& tile) { tile = covered; });
+        }
+    }
+}
+
+bool TileMap::IsHidden(std::size_t shapeIndex, const Box& area) {
+    bool isHidden = true;
+    _tiles.ForTouched(area, [&](const Tile& tile) { isHidden &= tile.firstVisible > shapeIndex; });
+    return isHidden;
+}
+
+std::vector<Box> TileMap::OpaqueBoxes() const {
+    return BoxesWhere([this](int column, int row) { return _tiles.At(column, row).isOpaque; });
+}
+
+std::vector<Box> TileMap::TranslucentBoxes() const {
+    return BoxesWhere([this](int column, int row) {
+        const Tile& tile = _tiles.At(column, row);
+        return tile.hash != 0 && !tile.isOpaque;
+    });
+}
+
+} // namespace Kestrava::Engine::Ui

@@ -1,0 +1,60 @@
+#include "platform/ui/ui_system.h"
+
+#include "platform/scene/scene.h"
+#include "platform/ui/draw/renderer.h"
+
+namespace Kestrava::Engine {
+namespace {
+
+PointerAction ActionOf(PointerInput::Kind kind) {
+    switch (kind) {
+    case PointerInput::Kind::Down:
+        return PointerAction::Down;
+    case PointerInput::Kind::Up:
+        return PointerAction::Up;
+    case PointerInput::Kind::Cancel:
+        return PointerAction::Cancel;
+    default:
+        return PointerAction::Move;
+    }
+}
+
+} // namespace
+
+UiSystem::UiSystem(Scene& scene) : _scene(scene) {
+    _context.AddAssetSheets();
+    Update();
+    ListenToInput();
+    _subscriptions += scene.Phase(FramePhase::Ui).Subscribe([this] { Update(); });
+    _subscriptions += scene.Phase(FramePhase::DrawUi).Subscribe([this] { Draw(); });
+}
+
+UiSystem::~UiSystem() = default;
+
+void UiSystem::ListenToInput() {
+    Input& input = _scene.GetInput();
+    _subscriptions += input.OnPointer.Subscribe([this](const PointerInput& pointer) {
+        _context.SendPointer({ActionOf(pointer.kind), pointer.position});
+    });
+    _subscriptions +=
+        input.OnWheel.Subscribe([this](const WheelInput& wheel) { _context.SendWheel(wheel.position, wheel.notches); });
+    _subscriptions += input.OnText.Subscribe([this](std::string_view text) { _context.SendText(text); });
+    _subscriptions += input.OnKey.Subscribe([this](Key key) { _context.SendKey(key); });
+}
+
+void UiSystem::Update() {
+    _context.SetScreenSize(_scene.GetDisplay().size);
+    _context.Update(_scene.GetTime().RealNow());
+    _scene.GetInput().wantsText = static_cast<bool>(_context.Focused());
+}
+
+void UiSystem::Draw() {
+    if (!_renderer) {
+        _renderer = std::make_unique<Ui::Renderer>();
+    }
+    _context.SetScreenSize(_scene.GetDisplay().size);
+    _context.UpdateLayout();
+    _renderer->Draw(_context.Services());
+}
+
+} // namespace Kestrava::Engine

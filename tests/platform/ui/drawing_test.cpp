@@ -1,0 +1,94 @@
+#include "platform/ui/gallery.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace Kestrava::Engine {
+namespace {
+
+int Difference(const Pixel& one, const Pixel& other) {
+    return std::max({std::abs(one[0] - other[0]), std::abs(one[1] - other[1]), std::abs(one[2] - other[2])});
+}
+
+int CountDifferences(const Image& one, const Image& other) {
+    int count = 0;
+    for (int y = 0; y < one.size.y; ++y) {
+        for (int x = 0; x < one.size.x; ++x) {
+            count += Difference(one.At(x, y), other.At(x, y)) > 3;
+        }
+    }
+    return count;
+}
+
+// Set KESTRAVA_GALLERY to a PNG's path to look at it.
+TEST(Drawing, ShowsTheGallery) {
+    Gallery gallery({780, 1690});
+    const Image image = gallery.host.Capture();
+    if (const char* path = std::getenv("KESTRAVA_GALLERY")) {
+        image.SavePng(path);
+    }
+    EXPECT_EQ(image.At(2, 2), (Pixel{0xee, 0xf2, 0xf7, 255}));
+}
+
+TEST(Drawing, MendingChangedTilesGivesTheSamePictureAsDrawingAfresh) {
+    const std::function<void(const Element&)> changes[]{
+        [](const Element& root) { root.Get("counter").SetText("Ends in 1:11"); },
+        [](const Element& root) {
+            ScrollView(root.Get("list")).SetOffset({0, 37.3f});
+        },
+        [](const Element& root) {
+            root.Get("faded").SetOpacity(0.8f).SetTranslate({-30, 9});
+        },
+        [](const Element& root) { root.Get(".g-swatch").Destroy(); },
+        [](const Element& root) { root.Get(".g-banner .g-icon").BringToFront().Style("right: 70%"); },
+        [](const Element& root) { root.FindAll(".g-card")[1].SetScale(0.94f); },
+    };
+    const auto picture = [&](bool drawsEachStep) {
+        Gallery gallery;
+        gallery.root.Style("background: black");
+        for (const auto& change : changes) {
+            if (drawsEachStep) {
+                gallery.host.Draw();
+            }
+            change(gallery.root);
+            gallery.host.Step();
+        }
+        return gallery.host.Capture();
+    };
+    const Image mended = picture(true);
+    EXPECT_EQ(CountDifferences(mended, picture(false)), 0);
+}
+
+TEST(Drawing, PaintsWhatTheStyleSays) {
+    struct Case {
+        const char* parentStyle;
+        const char* childStyle;
+        PixelSize at;
+        Pixel expected;
+    };
+    const Case cases[]{
+        {"background: #f00; border-radius: 40px", "", {4, 4}, {0, 0, 0}},
+        {"border-radius: 40px; overflow: hidden", "background: #0f0", {4, 4}, {0, 0, 0}},
+        {"border-radius: 40px; overflow: hidden", "background: #0f0", {50, 4}, {0, 255, 0}},
+        {"background: #f00; opacity: 0.5", "background: #0f0", {50, 50}, {0, 128, 0}},
+        {"background: linear-gradient(to right, #f00, #00f)", "", {75, 50}, {62, 0, 193}},
+        {"background: linear-gradient(#f00 30%, #00f 30%, #00f)", "", {50, 28}, {255, 0, 0}},
+        {"background: conic-gradient(from 90deg, #f00 25%, #00f 25%, #00f)", "", {75, 75}, {255, 0, 0}},
+        {"border: 8px solid #00f; border-left-color: #f00", "", {3, 50}, {255, 0, 0}},
+        {"box-shadow: 0 10px 0 #fff", "", {50, 105}, {255, 255, 255}},
+        {"box-shadow: 0 10px 0 #fff", "", {50, 95}, {0, 0, 0}},
+        {"background: #fff; rotate: 45deg", "", {50, 115}, {255, 255, 255}},
+    };
+    OffscreenHost host({390, 130});
+    const Element root =
+        host.GetScene().CreateObject("Ui").AddComponent<UiDocument>().Root().Style("background: black");
+    for (const Case& each : cases) {
+        const Element child = Div().Style("flex: 1").Style(each.childStyle);
+        root.Clear().Add(Div("", {child}).Style("width: 100px; height: 100px").Style(each.parentStyle));
+        EXPECT_LE(Difference(host.Capture().At(each.at.x, each.at.y), each.expected), 2) << each.parentStyle;
+    }
+}
+
+} // namespace
+} // namespace Kestrava::Engine
