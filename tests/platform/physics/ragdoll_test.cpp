@@ -126,19 +126,12 @@ TEST_F(RagdollTest, StaysTrueToAClipThatBreaksItsLimitsAndPressesIntoTheFloor) {
 TEST_F(RagdollTest, RecoilsFromAHitThatSpreadsAndThenRecovers) {
     const Flinch& flinch = ragdoll.AddBehaviour<Flinch>();
     Run(0.1f);
-    for (Muscle* muscle : ragdoll.Muscles()) {
-        muscle->properties = {0.1f, 0.1f};
-    }
-    ragdoll.Hit({.muscleIndex = 2, .force{0.0f, 0.0f, 4.0f}, .position = figure.Hand()});
+    ragdoll.Hit({.muscleIndex = 2, .unPin = 1.0f, .force{0.0f, 0.0f, 4.0f}, .position = figure.Hand()});
     ragdoll.Hit({.muscleIndex = 3});
     ASSERT_EQ(flinch.hits.size(), 3u);
     EXPECT_EQ(flinch.hits[1].force.z, 1.0f);
     Run(0.1f);
     EXPECT_GT(figure.Stray(), 0.1f);
-
-    for (Muscle* muscle : ragdoll.Muscles()) {
-        muscle->properties = {};
-    }
     Run(0.8f);
     EXPECT_LT(figure.Stray(), 0.005f);
 }

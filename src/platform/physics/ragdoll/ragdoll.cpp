@@ -94,7 +94,7 @@ bool Ragdoll::IsAtRest() const {
 
 void Ragdoll::Hit(const MuscleHit& hit) {
     for (const MuscleHit& part : Spread(hit)) {
-        _rig->Motor().Daze(*Muscles()[part.muscleIndex]);
+        _rig->Motor().Daze(*Muscles()[part.muscleIndex], part.unPin);
         for (const auto& behaviour : _behaviours) {
             if (behaviour->IsEnabled()) {
                 behaviour->OnMuscleHit(part);

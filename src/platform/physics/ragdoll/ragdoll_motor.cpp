@@ -8,7 +8,8 @@ namespace {
 
 constexpr float AlertGain = 100.0f; ///< Per second: half of the error in each 5 ms substep.
 constexpr float DazedGain = 7.0f;
-constexpr float DazeSeconds = 0.7f;
+constexpr float DazedWeight = 0.2f;
+constexpr float DazeSeconds = 0.8f;
 constexpr float LimpFriction = 0.6f;
 
 float GainWhen(float daze) {
@@ -26,11 +27,16 @@ RagdollMotor::RagdollMotor(PhysicsWorld& world, RagdollBodies& bodies, const Rag
     }
 }
 
+void RagdollMotor::Daze(const Muscle& muscle, float amount) {
+    _daze[muscle.Index()] = std::max(_daze[muscle.Index()], Clamp01(amount));
+}
+
 void RagdollMotor::ClearDaze() {
     std::ranges::fill(_daze, 0.0f);
 }
 
 void RagdollMotor::BeginStep(const RagdollVitals& vitals, float seconds) {
+    const bool reeling = std::ranges::max(_daze) > 0.0f;
     for (Muscle* muscle : _bodies.Muscles()) {
         float& daze = _daze[muscle->Index()];
         daze = std::max(0.0f, daze - seconds / DazeSeconds);
@@ -40,7 +46,7 @@ void RagdollMotor::BeginStep(const RagdollVitals& vitals, float seconds) {
         // clip that presses into it.
         RigidBody& body = muscle->Body();
         body.friction = LimpFriction * std::max(0.0f, 1.0f - effort.pin);
-        body.collisions.withFloor = effort.pin < 1.0f || daze > 0.0f;
+        body.collisions.withFloor = effort.pin < 1.0f || reeling;
     }
 }
 
@@ -69,11 +75,13 @@ MuscleEffort RagdollMotor::EffortOf(const Muscle& muscle, const RagdollVitals& v
     const float limpSeconds = _definition.muscles[muscle.Index()].limpSeconds;
     const float dyingTone = vitals.SecondsDead() < limpSeconds ? 1.0f - vitals.SecondsDead() / limpSeconds : 0.0f;
     const float tone = vitals.IsAlive() ? vitals.Strength() : dyingTone;
+    const float daze = _daze[muscle.Index()];
+    const float firmness = std::lerp(1.0f, DazedWeight, SmoothStep(daze));
     return {
-        .pin = muscle.properties.pinWeight * muscle.multipliers.pinWeight * vitals.Strength(),
-        .muscle = muscle.properties.muscleWeight * muscle.multipliers.muscleWeight * tone,
+        .pin = muscle.properties.pinWeight * muscle.multipliers.pinWeight * vitals.Strength() * firmness,
+        .muscle = muscle.properties.muscleWeight * muscle.multipliers.muscleWeight * tone * firmness,
         .damper = muscle.properties.muscleDamper,
-        .gain = GainWhen(std::max(_daze[muscle.Index()], 1.0f - vitals.Strength())),
+        .gain = GainWhen(std::max(daze, 1.0f - vitals.Strength())),
     };
 }
 

@@ -12,8 +12,9 @@ class RagdollMotor {
 public:
     RagdollMotor(PhysicsWorld& world, RagdollBodies& bodies, const RagdollDefinition& definition);
 
-    /// For a moment the muscle returns to its animation gently, so that a blow reads as a recoil and not as a flicker.
-    void Daze(const Muscle& muscle) { _daze[muscle.Index()] = 1.0f; }
+    /// For a moment the muscle gives way and returns gently, so that a blow reads as a recoil and not as a flicker.
+    /// `amount` is 0..1.
+    void Daze(const Muscle& muscle, float amount);
     void ClearDaze();
 
     void BeginStep(const RagdollVitals& vitals, float seconds);
@@ -28,7 +29,7 @@ private:
     RagdollBodies& _bodies;
     const RagdollDefinition& _definition;
     std::vector<std::unique_ptr<MuscleDrive>> _drives;
-    std::vector<float> _daze; ///< 1 at a blow, fading to 0.
+    std::vector<float> _daze; ///< Up to 1 at a blow, fading to 0.
     std::vector<MuscleEffort> _efforts;
     std::vector<TargetMotion> _targets;
 };

@@ -4,12 +4,11 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/ik/full_body_ik.h"
 #include "platform/physics/ragdoll/ragdoll.h"
-#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "presentation/fighter/defense/fighter_defense_controller.h"
 #include "presentation/fighter/locomotion/fighter_size_controller.h"
 #include "presentation/fighter/puppet/knockout.h"
 #include "presentation/fighter/strike/strike_effects.h"
-#include "presentation/fighter/strike/strike_limb_ik.h"
 
 #include <utility>
 
@@ -24,7 +23,7 @@ RunningStrike::RunningStrike(FighterAttackController& attacker, FighterAttackCon
               .defender = defender.Parts(),
               .pairScale = FighterSizeUtility::PairScale(&attacker, &defender)},
       _approach(_strike, _profile.alignment, FighterSizeUtility::GetScale(&attacker)), _animation(_strike, arrayIndex),
-      _timeline(_strike.Definition()), _contact(_strike, attacker.GetTime()), _rigidity(_strike) {}
+      _timeline(_strike.Definition()), _contact(_strike, attacker.GetTime()), _limbIk(_strike), _rigidity(_strike) {}
 
 FighterAttackController::AttackPhase RunningStrike::Phase() const {
     using enum FighterAttackController::AttackPhase;
@@ -50,7 +49,7 @@ void RunningStrike::Advance() {
 void RunningStrike::Aim() const {
     if (_entered && !_ended && _strike.defender.animator) {
         // The animator has moved on since this frame's update, and the weight must match the pose.
-        AimStrike(_strike, _animation.NormalizedTime().value_or(_timeline.Time()));
+        _limbIk.Aim(_animation.NormalizedTime().value_or(_timeline.Time()));
     }
 }
 
@@ -66,7 +65,7 @@ void RunningStrike::Approach() {
         return;
     }
     _approach.End();
-    _strike.aimPoint = _strike.ContactPoint();
+    _strike.TakeAim();
     if (!_animation.Start(_attacker.GetObject().Name())) {
         End();
     }
@@ -83,8 +82,13 @@ void RunningStrike::Play() {
     if (!_entered) {
         Enter();
     }
+    // A blow that is to land follows its swaying target up to the contact. Any other keeps its first aim, so that an
+    // evade can leave it behind.
+    if (IsLanding(_strike.outcome) && _timeline.Time() < _strike.Definition().contactTime) {
+        _strike.TakeAim();
+    }
     _timeline.Advance(*time);
-    _contact.FollowStrikingLimb();
+    _contact.FollowStrikingLimb(_attacker.GetTime().Delta());
     if (!IsMissing(_strike.outcome) && _timeline.Reach(StrikeMoment::Contact)) {
         Land();
     }

@@ -4,6 +4,7 @@
 #include "presentation/fighter/strike/strike_animation.h"
 #include "presentation/fighter/strike/strike_approach.h"
 #include "presentation/fighter/strike/strike_contact.h"
+#include "presentation/fighter/strike/strike_limb_ik.h"
 #include "presentation/fighter/strike/strike_rigidity.h"
 #include "presentation/fighter/strike/strike_timeline.h"
 
@@ -49,6 +50,7 @@ private:
     StrikeAnimation _animation;
     StrikeTimeline _timeline;
     StrikeContact _contact;
+    StrikeLimbIk _limbIk;
     StrikeRigidity _rigidity;
     Handle<FighterDefenseController> _startedDefense;
     bool _entered = false; ///< The animator has reached the strike's state.

@@ -5,11 +5,12 @@
 
 namespace Varkos::Fighter {
 
+void Strike::TakeAim() {
+    aimPoint = defender.GetHitPoint(Definition().target, Definition().targetLocalOffset);
+}
+
 Vec3 Strike::ContactPoint() const {
-    if (blockContact.IsValid()) {
-        return blockContact.anchor->Position();
-    }
-    return aimPoint ? *aimPoint : defender.GetHitPoint(Definition().target, Definition().targetLocalOffset);
+    return blockContact.IsValid() ? blockContact.anchor->Position() : aimPoint;
 }
 
 Muscle* Strike::ContactMuscle() const {
@@ -28,16 +29,18 @@ Muscle* Strike::StrikeMuscle() const {
     return attacker.FindMuscle(&StrikeBone());
 }
 
-Vec3 Strike::StrikePoint() const {
+Vec3 Strike::LocalStrikePoint() const {
     const AttackingBodyPart part = Definition().attackingBodyPart;
     const FootIKSettings& footIK = Definition().footIK;
-    const Transform& bone = StrikeBone();
     if (FighterFootIKUtility::IsFoot(part) && footIK.Enabled()) {
-        return bone.TransformPoint(
-            FighterFootIKUtility::ResolveLocalContactPoint(bone, *attacker.animator, part, footIK.contactPoint) +
-            footIK.contactLocalOffset);
+        return footIK.contactLocalOffset + FighterFootIKUtility::ResolveLocalContactPoint(
+                                               StrikeBone(), *attacker.animator, part, footIK.contactPoint);
     }
-    return bone.TransformPoint(LocalStrikePoint(bone, part));
+    return Fighter::LocalStrikePoint(StrikeBone(), part);
+}
+
+Vec3 Strike::StrikePoint() const {
+    return StrikeBone().TransformPoint(LocalStrikePoint());
 }
 
 Vec3 Strike::TowardDefender() const {

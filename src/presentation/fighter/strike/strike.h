@@ -13,12 +13,15 @@ struct Strike {
     FighterParts attacker;
     FighterParts defender;
     float pairScale = 1.0f;
-    std::optional<Vec3> aimPoint;     ///< Frozen when the clip starts, so that an evade can leave it behind.
+    Vec3 aimPoint{};
     FighterBlockContact blockContact; ///< Valid once the defender has agreed to block.
 
     const AttackDefinition& Definition() const { return attack.definition; }
 
-    /// Where the blow is going: the block, else the frozen aim, else the target as it is now.
+    /// Aims at the target where it is now. During an update, that is where it was last drawn.
+    void TakeAim();
+
+    /// Where the blow is going: the block, else the aim.
     Vec3 ContactPoint() const;
 
     /// The defender's muscle that takes the blow; none for a blow that misses.
@@ -27,7 +30,8 @@ struct Strike {
     Transform& StrikeBone() const;
     Muscle* StrikeMuscle() const;
 
-    /// The world point of the attacker that is brought onto the contact point.
+    /// The point of the attacker that is brought onto the contact point, in the strike bone's space and in the world.
+    Vec3 LocalStrikePoint() const;
     Vec3 StrikePoint() const;
 
     Vec3 TowardDefender() const;

@@ -3,13 +3,14 @@
 #include "platform/physics/ragdoll/ragdoll.h"
 #include "platform/scene/transform.h"
 
-#include <utility>
+#include <cmath>
 
 namespace Varkos::Fighter {
 namespace {
 
 constexpr float OldestContact = 0.12f;    ///< Real seconds.
 constexpr float TouchingDistance = 0.01f; ///< Metres.
+constexpr float MotionMemory = 0.03f;     ///< Seconds.
 constexpr float SmallestMotion = 0.001f;  ///< Metres.
 
 ImpactPose PoseBetween(const Capsule& striker, const Capsule& target, const Vec3& aim) {
@@ -42,9 +43,10 @@ void StrikeContact::End() {
     LetPuppetsCollide();
 }
 
-void StrikeContact::FollowStrikingLimb() {
+void StrikeContact::FollowStrikingLimb(float seconds) {
     const Vec3 position = _strike.StrikeBone().Position();
-    _strikeMotion = position - std::exchange(_strikePosition, position);
+    _strikeMotion = _strikeMotion * std::exp(-seconds / MotionMemory) + position - _strikePosition;
+    _strikePosition = position;
 }
 
 ImpactPose StrikeContact::ResolveImpactPose() const {

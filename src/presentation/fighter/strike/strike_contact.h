@@ -18,7 +18,7 @@ public:
     void End();
 
     /// Once a frame.
-    void FollowStrikingLimb();
+    void FollowStrikingLimb(float seconds);
 
     void LetPuppetsCollide() { _filter.reset(); }
 
@@ -36,7 +36,7 @@ private:
     std::unique_ptr<FighterAttackCollisionFilter> _filter;
     FighterImpactCollisionTracker _tracker;
     Vec3 _strikePosition{};
-    Vec3 _strikeMotion{}; ///< Over the last frame.
+    Vec3 _strikeMotion{}; ///< Summed over the last few frames: at the contact itself the limb has all but stopped.
 };
 
 } // namespace Varkos::Fighter

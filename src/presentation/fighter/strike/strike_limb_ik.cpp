@@ -22,49 +22,72 @@ void BendToward(BendConstraint& bend, const Vec3& point, float weight) {
     }
 }
 
-/// An elbow or a knee has no effector of its own: the whole limb shifts, bent toward the contact.
-void AimMiddleJoint(const Strike& strike, Limb limb, float weight) {
-    FullBodyIk& ik = *strike.attacker.ik;
-    const Vec3 offset = strike.ContactPoint() - strike.StrikePoint();
-    BendToward(ik.GetBend(limb), strike.ContactPoint(), weight);
-    Shift(ik.GetEffector(ProximalEffectorOf(limb)), offset, weight);
-    Shift(ik.GetEffector(EndEffectorOf(limb)), offset, weight);
-}
-
-/// A fist, a foot or the head.
-void AimEnd(const Strike& strike, float weight) {
-    const AttackDefinition& definition = strike.Definition();
-    const AttackingBodyPart part = definition.attackingBodyPart;
-    IkEffector& effector = strike.attacker.ik->GetEffector(EffectorOf(part));
-    effector.makeRoomWeight = MakeRoomWeight;
-    const float maxCorrection = definition.maxIKCorrection * strike.pairScale;
-    if (FighterFootIKUtility::IsFoot(part) && definition.footIK.Enabled()) {
-        FighterFootIKUtility::Apply(effector, *strike.attacker.animator, part, strike.ContactPoint(), weight,
-                                    maxCorrection, definition.footIK);
-        return;
+std::optional<Vec3> ClipContactPoint(const Strike& strike) {
+    const AnimationClip* clip = strike.attack.clip;
+    const std::optional<HumanBone> bone = GetStrikeBone(strike.Definition().attackingBodyPart);
+    // On another layer, the clip is only a part of the pose.
+    if (clip == nullptr || !bone || strike.Definition().layer != AttackLayer::FullBody) {
+        return std::nullopt;
     }
-    Shift(effector, ClampLength(strike.ContactPoint() - strike.StrikePoint(), maxCorrection), weight);
-    if (part != AttackingBodyPart::Head) {
-        // Were the hand or foot to turn with its limb, its tip would leave the point.
-        SetGoalRotation(effector, effector.bone->Rotation(), weight);
-    }
+    const ClipActors actors = ClipActors::Alone(strike.attacker.animator->GetSkeleton());
+    return clip->Sample(strike.Definition().contactTime * clip->Length(), actors)[*bone].ToModel(
+        strike.LocalStrikePoint());
 }
 
 } // namespace
 
-void AimStrike(const Strike& strike, float normalizedTime) {
-    const AttackDefinition& definition = strike.Definition();
+StrikeLimbIk::StrikeLimbIk(const Strike& strike) : _strike(strike), _clipContactPoint(ClipContactPoint(strike)) {}
+
+void StrikeLimbIk::Aim(float normalizedTime) const {
+    const AttackDefinition& definition = _strike.Definition();
     const float weight = definition.EvaluateIK(normalizedTime);
     const std::optional<Limb> limb = GetLimb(definition.attackingBodyPart);
     if (limb && GetStrikeBone(definition.attackingBodyPart) == BonesOf(*limb).middle) {
-        AimMiddleJoint(strike, *limb, weight);
+        AimMiddleJoint(*limb, SteeringPoint(), weight);
         return;
     }
     if (limb) {
-        BendConstraint& bend = strike.attacker.ik->GetBend(*limb);
+        BendConstraint& bend = _strike.attacker.ik->GetBend(*limb);
         BendToward(bend, bend.middleBone->Position(), weight * definition.bendPlane.Weight());
     }
-    AimEnd(strike, weight);
+    AimEnd(SteeringPoint(), weight);
+}
+
+// Pulling straight at the target would drag the limb out of its wind-up and rob the blow of its snap. So the path of
+// the clip is only shifted by what it would miss by.
+Vec3 StrikeLimbIk::SteeringPoint() const {
+    if (!_clipContactPoint) {
+        return _strike.ContactPoint();
+    }
+    const Vec3 alongPath = _strike.StrikePoint() - _strike.attacker.Model().TransformPoint(*_clipContactPoint);
+    return _strike.ContactPoint() + alongPath;
+}
+
+// An elbow or a knee has no effector of its own: the whole limb shifts, bent toward the point.
+void StrikeLimbIk::AimMiddleJoint(Limb limb, const Vec3& point, float weight) const {
+    FullBodyIk& ik = *_strike.attacker.ik;
+    const Vec3 offset = point - _strike.StrikePoint();
+    BendToward(ik.GetBend(limb), point, weight);
+    Shift(ik.GetEffector(ProximalEffectorOf(limb)), offset, weight);
+    Shift(ik.GetEffector(EndEffectorOf(limb)), offset, weight);
+}
+
+void StrikeLimbIk::AimEnd(const Vec3& point, float weight) const {
+    const AttackDefinition& definition = _strike.Definition();
+    const AttackingBodyPart part = definition.attackingBodyPart;
+    IkEffector& effector = _strike.attacker.ik->GetEffector(EffectorOf(part));
+    effector.makeRoomWeight = MakeRoomWeight;
+    const float maxCorrection = definition.maxIKCorrection * _strike.pairScale;
+    if (FighterFootIKUtility::IsFoot(part) && definition.footIK.Enabled()) {
+        FighterFootIKUtility::Apply(effector, *_strike.attacker.animator, part, point, weight, maxCorrection,
+                                    definition.footIK);
+        return;
+    }
+    Shift(effector, ClampLength(point - _strike.StrikePoint(), maxCorrection), weight);
+    if (part != AttackingBodyPart::Head) {
+        // Were the hand or foot to turn with its limb, its tip would leave the point.
+        SetGoalRotation(effector, effector.bone->Rotation(), weight);
+    }
 }
 
 void SnapIKTargets(FullBodyIk& ik) {

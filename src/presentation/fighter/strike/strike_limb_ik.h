@@ -4,8 +4,22 @@
 
 namespace Varkos::Fighter {
 
-/// Sets the IK goals that pull the striking part onto the contact point. The bones must show the plain animation.
-void AimStrike(const Strike& strike, float normalizedTime);
+/// Steers the striking hand, foot, elbow, knee or head onto the contact point, on top of the clip.
+class StrikeLimbIk {
+public:
+    explicit StrikeLimbIk(const Strike& strike);
+
+    /// Sets this frame's IK goals. The bones must show the plain animation.
+    void Aim(float normalizedTime) const;
+
+private:
+    Vec3 SteeringPoint() const;
+    void AimMiddleJoint(Limb limb, const Vec3& point, float weight) const;
+    void AimEnd(const Vec3& point, float weight) const;
+
+    const Strike& _strike;
+    std::optional<Vec3> _clipContactPoint; ///< Where the clip alone would land the blow, in the model's space.
+};
 
 /// Puts the hands' and feet's target objects on their bones, so that a weight given later starts from the animation.
 void SnapIKTargets(FullBodyIk& ik);

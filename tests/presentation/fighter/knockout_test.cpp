@@ -1,0 +1,76 @@
+#include "presentation/fighter/puppet/fighter_knockout_physics_stabilizer.h"
+#include "presentation/fighter/puppet/knockout.h"
+#include "presentation/fighter/sparring_fixture.h"
+
+namespace Varkos::Fighter {
+namespace {
+
+using KnockoutTest = SparringFixture;
+
+TEST_F(KnockoutTest, FellsTheDefenderAwayFromTheBlow) {
+    const float depenetration = defendersPuppet.Muscles()[0]->Body().maxDepenetrationVelocity;
+    Throw(FighterAttackId::RightHandLongFrontRightJaw, AttackOutcome::Knockout);
+    ASSERT_TRUE(RunUntilImpact());
+    const Vec3 struck = DefendersHead();
+    EXPECT_FALSE(defender.CanAttack());
+
+    ASSERT_TRUE(RunUntil([&] { return defendersPuppet.IsAtRest(); }));
+    EXPECT_LT(DefendersHead().y, 0.35f);
+    EXPECT_GT(DefendersHead().x, struck.x + 0.5f);
+    EXPECT_EQ(defendersPuppet.Muscles()[0]->Body().maxDepenetrationVelocity, depenetration);
+    EXPECT_TRUE(attacker.CanAttack());
+}
+
+TEST_F(KnockoutTest, AStruckMuscleRecoversAtItsSetPace) {
+    const MuscleMultipliers& pelvis = defendersPuppet.Muscles()[0]->multipliers;
+    defendersPuppet.Hit({.unPin = 0.5f});
+    EXPECT_EQ(pelvis.pinWeight, 0.5f);
+    scene.Step(0.04);
+    EXPECT_NEAR(pelvis.muscleWeight, 0.74f, 1e-4f);
+    scene.Step(0.06);
+    EXPECT_EQ(pelvis.pinWeight, 1.0f);
+}
+
+TEST_F(KnockoutTest, AMuscleThatWasWeakAtTheKillIsStrongAfterTheRevival) {
+    const MuscleMultipliers& pelvis = defendersPuppet.Muscles()[0]->multipliers;
+    defendersPuppet.Hit({.unPin = 1.0f});
+    KillPuppetInCurrentPose(&defendersPuppet);
+    sparring.Run(0.3);
+    EXPECT_EQ(pelvis.pinWeight, 0.0f);
+    defendersPuppet.Resurrect();
+    EXPECT_EQ(pelvis.pinWeight, 1.0f);
+    EXPECT_EQ(pelvis.muscleWeight, 1.0f);
+}
+
+TEST_F(KnockoutTest, TheStabilizerCapsAllButFallingUntilItsTailRunsOut) {
+    RigidBody& body = defendersPuppet.Muscles()[0]->Body();
+    body.maxDepenetrationVelocity = 10.0f;
+    body.SetVelocity({3.0f, -5.0f, 4.0f});
+    body.SetAngularVelocity({0.0f, 20.0f, 0.0f});
+    FighterKnockoutPhysicsStabilizer stabilizer{&defendersPuppet};
+    EXPECT_EQ(body.Velocity(), (Vec3{1.5f, -5.0f, 2.0f}));
+    EXPECT_FLOAT_EQ(body.AngularVelocity().y, 12.0f);
+    EXPECT_EQ(body.maxDepenetrationVelocity, 1.0f);
+
+    EXPECT_TRUE(stabilizer.ApplyStep(false));
+    EXPECT_TRUE(stabilizer.ApplyStep(true));
+    for (int step = 1; step <= 10; ++step) {
+        body.SetVelocity({0.0f, 4.0f, 0.0f});
+        EXPECT_EQ(stabilizer.ApplyStep(false), step < 10);
+        EXPECT_EQ(body.Velocity().y, 1.5f);
+    }
+    EXPECT_EQ(body.maxDepenetrationVelocity, 10.0f);
+    EXPECT_FALSE(FighterKnockoutPhysicsStabilizer{nullptr}.ApplyStep(true));
+}
+
+TEST_F(KnockoutTest, ThePushIsScaledAndCapped) {
+    KillPuppetInCurrentPose(&defendersPuppet);
+    const Muscle& pelvis = *defendersPuppet.Muscles()[0];
+    ApplyKnockoutImpulse(defender, &defendersPuppet, pelvis, {3.0f, 0.0f, 0.0f}, pelvis.Body().CentreOfMass(),
+                         {0.5f, 1.0f});
+    scene.Step(0.02);
+    EXPECT_LT(glm::distance(pelvis.Body().Velocity(), Vec3{1.0f, 0.0f, 0.0f}), 1e-4f);
+}
+
+} // namespace
+} // namespace Varkos::Fighter

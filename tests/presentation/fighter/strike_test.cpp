@@ -1,0 +1,206 @@
+#include "platform/animation/ik/full_body_ik.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/particle_system.h"
+#include "presentation/fighter/data/fighter_assets.h"
+#include "presentation/fighter/impact/fighter_hit_stop.h"
+#include "presentation/fighter/locomotion/fighter_size_controller.h"
+#include "presentation/fighter/sparring_fixture.h"
+#include "presentation/fighter/strike/fighter_attack_collision_filter.h"
+
+namespace Varkos::Fighter {
+namespace {
+
+using enum AttackOutcome;
+
+constexpr auto Cross = FighterAttackId::RightHandLongFrontRightJaw;
+constexpr auto AxeKick = FighterAttackId::RightLegAxeKickForehead;
+
+class StrikeTest : public SparringFixture {
+protected:
+    bool PelvisesIgnoreEachOther() const {
+        return attackersPuppet.World().IsCollisionIgnored(attackersPuppet.Muscles()[0]->Body().Collider(),
+                                                          defendersPuppet.Muscles()[0]->Body().Collider());
+    }
+
+    void ExpectNothingLeftOfTheStrike() {
+        EXPECT_EQ(attacker.Phase(), Phase::Idle);
+        EXPECT_EQ(attackersPuppet.Mode(), RagdollMode::Active);
+        EXPECT_EQ(attacker.Parts().animator->GetInteger("AlignmentMotion"), 0);
+        EXPECT_EQ(attacker.Parts().ik->GetEffector(Effector::RightHand).positionWeight, 0.0f);
+        for (const Muscle* muscle : attackersPuppet.Muscles()) {
+            EXPECT_EQ(muscle->properties.pinWeight, 1.0f);
+        }
+    }
+};
+
+TEST_F(StrikeTest, IgnoresBadIndexesAndSecondOrders) {
+    attacker.PlayAttackByArrayIndex(-1);
+    attacker.PlayAttackByArrayIndex(attacker.AttackCount());
+    EXPECT_TRUE(attacker.CanAttack());
+
+    Throw(Cross, Hit);
+    EXPECT_FALSE(attacker.CanAttack());
+    Throw(AxeKick, Knockout);
+    ASSERT_TRUE(RunUntilBothAreFree());
+    ASSERT_EQ(impacts.size(), 1u);
+    EXPECT_EQ(impacts[0].attackingBodyPart, AttackingBodyPart::RightFist);
+    EXPECT_EQ(impacts[0].target, &defender);
+    EXPECT_TRUE(log.Problems().empty());
+    ExpectNothingLeftOfTheStrike();
+}
+
+TEST_F(StrikeTest, WalksUpAndSettlesFromAfarButSlidesFromNearby) {
+    const AttackDistanceRange range = attacker.Attacks()[static_cast<int>(Cross)]->definition.attackDistance;
+    defender.GetTransform().SetPosition({1.5f, 0.0f, 1.0f});
+    Throw(Cross, Miss);
+    ASSERT_TRUE(RunUntil([&] { return attacker.Phase() == Phase::SettlingAlignment; }));
+    EXPECT_NEAR(Distance(), range.max, 0.03f);
+    EXPECT_EQ(attackersPuppet.Mode(), RagdollMode::Kinematic);
+    ASSERT_TRUE(RunUntilBothAreFree());
+
+    defender.GetTransform().SetPosition(attacker.Parts().Model().TransformPoint({0.0f, 0.0f, range.min - 0.2f}));
+    Throw(Cross, Miss);
+    ASSERT_TRUE(RunUntil([&] { return attacker.Phase() != Phase::Aligning; }));
+    EXPECT_EQ(attacker.Phase(), Phase::Attacking);
+    EXPECT_NEAR(Distance(), range.min, 0.03f);
+}
+
+TEST_F(StrikeTest, SnapsTheHeadBackAndLetsItReturn) {
+    Throw(Cross, Hit);
+    ASSERT_TRUE(RunUntilImpact());
+    const Vec3 struck = DefendersHead();
+    EXPECT_LT(glm::distance(impacts[0].point, struck), 0.1f);
+    sparring.Run(0.2);
+    EXPECT_GT(DefendersHead().x - struck.x, 0.1f);
+    sparring.Run(1.0);
+    EXPECT_NEAR(DefendersHead().x, struck.x, 0.08f);
+}
+
+TEST_F(StrikeTest, CancellingUndoesEverythingAtAnyMoment) {
+    for (const double seconds : {0.1, 0.6, 0.85}) {
+        attacker.Parts().Model().SetPosition({-1.2f, 0.0f, 0.0f});
+        Throw(Cross, Block);
+        sparring.Run(seconds);
+        attacker.CancelAttack();
+        ExpectNothingLeftOfTheStrike();
+        EXPECT_FALSE(PelvisesIgnoreEachOther());
+        EXPECT_TRUE(defender.CanAttack());
+        sparring.Run(1.0);
+    }
+}
+
+TEST_F(StrikeTest, AListenerMayCancelItAtTheImpact) {
+    const Subscription cancelling = attacker.AttackImpactOccurred.Subscribe([&] { attacker.CancelAttack(); });
+    Throw(Cross, Knockout);
+    ASSERT_TRUE(RunUntilImpact());
+    ExpectNothingLeftOfTheStrike();
+    EXPECT_TRUE(defendersPuppet.IsAlive());
+}
+
+TEST_F(StrikeTest, IsCancelledWhenTheOpponentIsDestroyed) {
+    Throw(Cross, Block);
+    sparring.Run(0.2);
+    defender.GetObject().Destroy();
+    sparring.Run(0.05);
+    ExpectNothingLeftOfTheStrike();
+    EXPECT_TRUE(log.Problems().empty());
+
+    Throw(Cross, Hit);
+    EXPECT_TRUE(attacker.CanAttack());
+    EXPECT_TRUE(log.Contains("Left: no opponent found for the attack."));
+}
+
+TEST_F(StrikeTest, IsRefusedByAControllerThatDisabledItself) {
+    auto& bodiless = scene.CreateObject("Ghost").AddComponent<FighterAttackController>(&StandardAttackProfile());
+    EXPECT_TRUE(log.Contains("Ghost: Animator was not found."));
+    bodiless.SetOpponent(&defender);
+    bodiless.PlayAttackByArrayIndex(0);
+    EXPECT_EQ(bodiless.Phase(), Phase::Idle);
+}
+
+TEST_F(StrikeTest, BecomesAMissWhenTheDefenderCannotAnswer) {
+    defender.SetPairedInteractionLocked(true);
+    Throw(Cross, Block);
+    ASSERT_TRUE(RunUntil([&] { return attacker.CanAttack(); }));
+    EXPECT_TRUE(impacts.empty());
+    EXPECT_TRUE(
+        log.Contains("Right: no matching defense reaction was found for 'Cross'. The attack will be played as Miss."));
+}
+
+TEST_F(StrikeTest, AnEvaderWhoRetreatsStaysLockedUntilHeIsBack) {
+    Throw(AxeKick, Evade);
+    ASSERT_TRUE(RunUntil([&] { return Distance() > 1.3f; }));
+    EXPECT_TRUE(defense.IsDefending());
+    EXPECT_FALSE(defender.CanAttack());
+    ASSERT_TRUE(RunUntilBothAreFree());
+    EXPECT_NEAR(Distance(), 1.0f, 0.03f);
+    EXPECT_EQ(defendersPuppet.Mode(), RagdollMode::Active);
+    EXPECT_FALSE(defender.Parts().animator->applyRootMotion);
+}
+
+TEST_F(StrikeTest, BringsAnElbowOrAKneeOntoItsTarget) {
+    for (const auto& [strike, part, target] :
+         {std::tuple{Cross, AttackingBodyPart::RightElbow, HitTarget::CenterChest},
+          {FighterAttackId::RightLegMidKickChest, AttackingBodyPart::RightKnee, HitTarget::CenterAbdomen}}) {
+        FighterAttack attack = *StandardAttackProfile().attacks[static_cast<int>(strike)];
+        attack.definition.attackingBodyPart = part;
+        attack.definition.target = target;
+        const FighterAttackProfile profile{.attacks = std::vector<const FighterAttack*>(FighterAttackIdCount, &attack)};
+        attacker.SetProfile(&profile);
+        Throw(strike, Hit);
+        ASSERT_TRUE(RunUntilImpact());
+        EXPECT_LT(glm::distance(attacker.CurrentStrike()->StrikePoint(), attacker.CurrentStrike()->ContactPoint()),
+                  0.1f);
+        ASSERT_TRUE(RunUntilBothAreFree());
+        sparring.Run(0.5);
+    }
+}
+
+TEST_F(StrikeTest, OverlappingFiltersRestoreWhatWasThereBeforeTheFirst) {
+    for (const bool ignoredBefore : {false, true}) {
+        attackersPuppet.World().IgnoreCollision(attackersPuppet.Muscles()[0]->Body().Collider(),
+                                                defendersPuppet.Muscles()[0]->Body().Collider(), ignoredBefore);
+        auto first = FighterAttackCollisionFilter::BeginMiss(&attackersPuppet, &defendersPuppet);
+        auto second = FighterAttackCollisionFilter::BeginMiss(&defendersPuppet, &attackersPuppet);
+        first.reset();
+        EXPECT_TRUE(PelvisesIgnoreEachOther());
+        second.reset();
+        EXPECT_EQ(PelvisesIgnoreEachOther(), ignoredBefore);
+    }
+}
+
+TEST_F(StrikeTest, HitStopsOverlapAndNeverThawAFrozenGame) {
+    FighterHitStop::Play(scene, 0.1f, 0.05f);
+    sparring.Run(0.05);
+    FighterHitStop::Play(scene, 0.11f, 0.5f);
+    sparring.Run(0.1);
+    EXPECT_EQ(scene.GetTime().Scale(), 0.5f);
+    sparring.Run(0.02);
+    EXPECT_EQ(scene.GetTime().Scale(), 1.0f);
+
+    FighterHitStop::Play(scene, 0.1f, 0.05f);
+    Core::GameTimeScale::Freeze();
+    sparring.Run(0.2);
+    EXPECT_EQ(scene.GetTime().Scale(), 0.0f);
+}
+
+TEST_F(StrikeTest, ImpactsReuseTheirParticles) {
+    for (int blow = 0; blow < 2; ++blow) {
+        Throw(Cross, Hit);
+        ASSERT_TRUE(RunUntilImpact());
+        ASSERT_EQ(scene.FindComponents<ParticleSystem>(true).size(), 1u);
+        EXPECT_FALSE(scene.FindComponent<ParticleSystem>()->Particles().empty());
+        sparring.Run(1.5);
+        EXPECT_EQ(scene.FindComponent<ParticleSystem>(), nullptr);
+    }
+}
+
+TEST_F(StrikeTest, SizesNeverCompound) {
+    auto& size = *attacker.GetObject().GetComponent<FighterSizeController>();
+    size.Configure(Core::FighterSize::Brute);
+    size.Configure(Core::FighterSize::Small);
+    EXPECT_FLOAT_EQ(attacker.Parts().Model().WorldScale().y, 0.9f);
+}
+
+} // namespace
+} // namespace Varkos::Fighter
