@@ -24,7 +24,18 @@ void LayOutPanels(const Ui::Services& services) {
     }
 }
 
+/// Sets a flag for as long as it lives.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(bool& flag) : _flag(flag) { _flag = true; }
+    ~RaisedFlag() { _flag = false; }
+
+private:
+    bool& _flag;
+};
+
 void RaiseGeometryChanges(Ui::Services& services) {
+    const RaisedFlag raising(services.isRaisingGeometry);
     for (const Ui::NodePointer& node : std::exchange(services.movedNodes, {})) {
         if (const auto hooks = node->hooks) {
             hooks->geometryChanged.Raise(Box(node->layout.box));
@@ -98,11 +109,9 @@ void UiContext::Update(double realSeconds) {
 void UiContext::UpdateLayout() {
     for (int pass = 0; pass < MaxLayoutPasses; ++pass) {
         LayOutPanels(*_services);
-        if (_services->movedNodes.empty() || _services->isLayingOut) {
+        if (_services->movedNodes.empty() || _services->isRaisingGeometry) {
             return;
         }
-        _services->isLayingOut = true;
-        const std::unique_ptr<bool, void (*)(bool*)> reset(&_services->isLayingOut, [](bool* flag) { *flag = false; });
         RaiseGeometryChanges(*_services);
     }
     LayOutPanels(*_services);

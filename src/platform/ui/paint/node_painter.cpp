@@ -72,7 +72,7 @@ void NodePainter::Paint() {
     if (!_outer.box.IsEmpty()) {
         PaintShadows(false);
         if (_style.background.a > 0.0f) {
-            Add(ColorFill{_outer, _style.background}, _outer.box, _clip);
+            Add(ColorFill{BackgroundArea(), _style.background}, _outer.box, _clip);
         }
         const auto layers = _style.layers.Items();
         std::for_each(layers.rbegin(), layers.rend(), [this](const BackgroundLayer& layer) { PaintLayer(layer); });
@@ -89,6 +89,15 @@ void NodePainter::Paint() {
 
 Clip NodePainter::InnerClip() const {
     return _node.style.layout.Clips() ? _clip.Within(OnScreen(_inner)) : _clip;
+}
+
+/// Under a solid border the background stops short of the edge, where it would show as a fringe.
+RoundedBox NodePainter::BackgroundArea() const {
+    const Sides<float>& widths = _node.style.layout.border;
+    const Sides<Color>& colors = _style.borderColor;
+    const bool isFramed = std::min({widths.top, widths.right, widths.bottom, widths.left}) > 0.0f &&
+                          std::min({colors.top.a, colors.right.a, colors.bottom.a, colors.left.a}) >= 1.0f;
+    return isFramed ? _outer.Grown(-0.5f) : _outer;
 }
 
 void NodePainter::PaintShadows(bool inset) {
@@ -117,7 +126,7 @@ void NodePainter::PaintLayer(const BackgroundLayer& layer) {
     if (layer.picture) {
         PaintPicture(layer.picture, PlacePicture(layer.picture.Size(), _node.PaddingBox(), _style), _style.pictureTint);
     } else {
-        Add(GradientFill{_outer, &layer.gradient, _scale}, _outer.box, _clip);
+        Add(GradientFill{BackgroundArea(), &layer.gradient, _scale}, _outer.box, _clip);
     }
 }
 

@@ -16,6 +16,7 @@ public:
     Clip InnerClip() const;
 
 private:
+    RoundedBox BackgroundArea() const;
     void PaintShadows(bool inset);
     void PaintLayer(const BackgroundLayer& layer);
     void PaintPicture(const Sprite& sprite, const Box& place, Color tint);

@@ -23,7 +23,7 @@ struct Services {
     double now = 0.0;
 
     std::vector<NodePointer> movedNodes; ///< Their geometry handlers are due.
-    bool isLayingOut = false;
+    bool isRaisingGeometry = false;
     std::size_t layoutCount = 0;
     std::uint64_t revision = 1; ///< Grows whenever the picture may have changed.
 };
