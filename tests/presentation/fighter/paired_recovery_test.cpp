@@ -48,9 +48,17 @@ TEST(KnockoutRecovery, StandsUpAfterEachOfAHundredFalls) {
         bout.sparring.Run(1.25);
         ASSERT_LT(victim.Position(HumanBone::Hips).y, 0.7f) << "he never fell";
 
+        Vec3 head = victim.Position(HumanBone::Head);
+        float largestJump = 0.0f;
         victim.paired.RecoverFromKnockout();
-        ASSERT_TRUE(bout.RunUntil([&] { return !victim.paired.IsRecovering(); }));
-        EXPECT_GT(victim.Position(HumanBone::Head).y, 1.25f * victim.paired.GetTransform().WorldScale().y);
+        bout.sparring.Step();
+        ASSERT_TRUE(bout.RunUntil([&] {
+            const Vec3 now = victim.Position(HumanBone::Head);
+            largestJump = std::max(largestJump, glm::distance(now, std::exchange(head, now)));
+            return !victim.paired.IsRecovering();
+        }));
+        EXPECT_LT(largestJump, 0.15f);
+        EXPECT_GT(head.y, 1.25f * victim.paired.GetTransform().WorldScale().y);
         EXPECT_TRUE(victim.attacks.CanAttack());
         EXPECT_TRUE(bout.log.Problems().empty());
     }

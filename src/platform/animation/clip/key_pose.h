@@ -19,6 +19,7 @@ struct Place {
     Vec3 value{0.0f};
     Anchor anchor = Anchor::Model;
     HumanBone bone = HumanBone::Hips; ///< For the two bone anchors.
+    float overhang = 0.0f;            ///< Hands: the place is that of a point this far past the wrist.
 };
 
 /// An arm or a leg in a key pose. Angles are in degrees.

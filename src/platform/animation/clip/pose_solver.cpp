@@ -53,10 +53,12 @@ void PoseSolver::PoseArm(Limb arm) {
     const LimbBones bones = BonesOf(arm);
     const float side = IsLeft(arm) ? -1.0f : 1.0f;
     const float twist = side * Radians(SampleOr(tracks.twist, _seconds, 0.0f));
+    const Vec4 end = SampleEnd(arm, NoRotation);
     TwoBoneIk{.limb = arm,
-              .target = Vec3(SampleEnd(arm, NoRotation)),
+              .target = Vec3(end),
               .bend = SampleBend(arm, NoRotation),
-              .twist = ForearmTwistShare * twist}
+              .twist = ForearmTwistShare * twist,
+              .overhang = end.w}
         .Run(_skeleton, _pose);
 
     const Quat wristTwist =
@@ -82,9 +84,9 @@ Vec4 PoseSolver::SampleEnd(Limb limb, const Quat& foot) const {
     return _tracks.limbs[limb].end.Sample(_seconds, [&](const Place& place) {
         switch (place.anchor) {
         case Anchor::OwnBone:
-            return Vec4(_pose[place.bone].ToModel(place.value), 0.0f);
+            return Vec4(_pose[place.bone].ToModel(place.value), place.overhang);
         case Anchor::PartnerBone:
-            return Vec4(_partner.pose[place.bone].ToModel(_partner.scale * place.value), 0.0f);
+            return Vec4(_partner.pose[place.bone].ToModel(_partner.scale * place.value), place.overhang);
         case Anchor::FootBall: {
             const Vec3 ball = place.value + _origin + Vec3(0.0f, _skeleton.rest[ToesOf(limb)].y, 0.0f);
             return Vec4(ball - foot * _skeleton.Offset(ToesOf(limb)), 1.0f);
@@ -92,7 +94,7 @@ Vec4 PoseSolver::SampleEnd(Limb limb, const Quat& foot) const {
         case Anchor::Model:
             break;
         }
-        return Vec4(place.value + _origin, 0.0f);
+        return Vec4(place.value + _origin, place.overhang);
     });
 }
 

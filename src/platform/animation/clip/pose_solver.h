@@ -17,7 +17,7 @@ private:
     void PoseArm(Limb arm);
     void PoseLeg(Limb leg);
 
-    /// The wrist or ankle; `w` is how far the limb stands on the ball of its foot, 0 to 1.
+    /// The wrist or ankle; `w` is a hand's overhang, or how far a leg stands on the ball of its foot, 0 to 1.
     Vec4 SampleEnd(Limb limb, const Quat& foot) const;
     Vec3 SampleBend(Limb limb, const Quat& foot) const;
 

@@ -5,6 +5,7 @@
 namespace Kestrava::Engine {
 namespace {
 
+constexpr float KnucklesPastWrist = 0.15f;
 constexpr PerLimb<std::string_view> LimbWords{{"leftHand", "rightHand", "leftFoot", "rightFoot"}};
 
 Vec3 ReadVector(ScriptLine& line) {
@@ -47,6 +48,8 @@ void ReadLimb(ScriptLine& line, Limb limb, LimbKey& key) {
             key.end = ReadPlaceOnBone(line, Anchor::PartnerBone);
         } else if (line.Accept(arm ? "elbow" : "knee")) {
             key.bend = Place{ReadVector(line), bendAxes.anchor, bendAxes.bone};
+        } else if (arm && key.end && line.Accept("knuckles")) {
+            key.end->overhang = KnucklesPastWrist;
         } else if (arm && line.Accept("palm")) {
             key.twist = line.Number();
         } else if (arm && line.Accept("wrist")) {

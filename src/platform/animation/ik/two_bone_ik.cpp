@@ -44,14 +44,15 @@ void TwoBoneIk::Run(const Skeleton& skeleton, BodyPose& pose) const {
     const Vec3 upperOffset = skeleton.Offset(bones.middle);
     const Vec3 lowerOffset = skeleton.Offset(bones.end);
     const float upper = glm::length(upperOffset);
-    const float lower = glm::length(lowerOffset);
+    const float lower = glm::length(lowerOffset) + overhang;
     const Quat endLocal = pose.LocalRotation(bones.end);
     const Quat toesLocal = pose.LocalRotation(ToesOf(limb));
 
     const Vec3 toTarget = target - pose[bones.upper].position;
     const float distance = glm::length(toTarget);
     const Vec3 axis = distance > Tiny ? toTarget / distance : -WorldUp;
-    const float span = std::clamp(distance, MinExtension * (upper + lower), ReachOf(skeleton, limb));
+    const float span =
+        std::clamp(distance, MinExtension * (upper + lower), ReachOf(skeleton, limb) + MaxExtension * overhang);
     const float along = (upper * upper - lower * lower + span * span) / (2.0f * span);
     const Vec3 outward = SquareTo(axis, bend);
     const Vec3 middle = axis * along + outward * std::sqrt(std::max(0.0f, upper * upper - along * along));

@@ -13,6 +13,8 @@ struct TwoBoneIk {
     Vec3 bend{0.0f};                 ///< The way the elbow or knee points; any length.
     float twist = 0.0f;              ///< Radians by which the lower bone rolls about itself.
     std::optional<Quat> endRotation; ///< Of the hand or foot; none keeps its angle to the lower bone.
+    float overhang =
+        0.0f; ///< The point that reaches the target lies this far past the end, in line with the lower bone.
 
     /// Leaves the limb stretched towards a target that is out of reach.
     void Run(const Skeleton& skeleton, BodyPose& pose) const;

@@ -36,7 +36,7 @@ void RagdollMotor::ClearDaze() {
 }
 
 void RagdollMotor::BeginStep(const RagdollVitals& vitals, float seconds) {
-    const bool reeling = std::ranges::max(_daze) > 0.0f;
+    const bool reeling = std::ranges::any_of(_daze, [](float daze) { return daze > 0.0f; });
     for (Muscle* muscle : _bodies.Muscles()) {
         float& daze = _daze[muscle->Index()];
         daze = std::max(0.0f, daze - seconds / DazeSeconds);
