@@ -1,5 +1,6 @@
 #include "platform/ui/screen.h"
 
+#include "base/assets.h"
 #include "base/errors.h"
 #include "base/log.h"
 
@@ -71,6 +72,18 @@ TEST_F(UiStyle, FaultsNameTheirFileAndLine) {
     ui.AddSheet("\n.loop { --a: var(--a); width: var(--a) }", "late.css");
     Load(R"(<div class="loop"/><div class="loop"/>)");
     EXPECT_THAT(log.Problems(), testing::ElementsAre(StartsWith("late.css:2: width")));
+}
+
+TEST_F(UiStyle, EverySheetAndDocumentOfTheGameLoads) {
+    const LogCapture log;
+    ui.AddAssetSheets();
+    for (const std::string& path : ListAssets("ui", ".xml")) {
+        for (const Element& element : Ui::ParseDocument(ReadAsset(path), path)) {
+            root.Add(element);
+        }
+    }
+    Frames(1);
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
 }
 
 TEST_F(UiStyle, TransitionsRunOnlyOnWhatWasShownAndTurnBackSmoothly) {
