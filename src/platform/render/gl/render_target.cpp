@@ -25,6 +25,20 @@ void RenderTarget::Bind() const {
     glViewport(0, 0, Size().x, Size().y);
 }
 
+void RenderTarget::Clear(Color color) const {
+    Bind();
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void RenderTarget::CopyOut(PixelSize fromCorner, PixelSize fromSize, PixelSize toCorner, PixelSize toSize) const {
+    const PixelSize fromEnd = fromCorner + fromSize;
+    const PixelSize toEnd = toCorner + toSize;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Get());
+    glBlitFramebuffer(fromCorner.x, fromCorner.y, fromEnd.x, fromEnd.y, toCorner.x, toCorner.y, toEnd.x, toEnd.y,
+                      GL_COLOR_BUFFER_BIT, fromSize == toSize ? GL_NEAREST : GL_LINEAR);
+}
+
 void RenderTarget::BindScreen(PixelSize size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);

@@ -18,6 +18,10 @@ public:
 
     /// Directs drawing here, with the viewport on the whole target.
     void Bind() const;
+    /// Binds the target, fills it and resets its depth.
+    void Clear(Color color = {0, 0, 0, 0}) const;
+    /// Copies a part, scaled if need be, to wherever drawing is directed. Corners are bottom left.
+    void CopyOut(PixelSize fromCorner, PixelSize fromSize, PixelSize toCorner, PixelSize toSize) const;
     /// Directs drawing to the default framebuffer, with the viewport on all of it.
     static void BindScreen(PixelSize size);
 

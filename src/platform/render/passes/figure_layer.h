@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/render/passes/shadow_map.h"
+#include "platform/render/passes/view.h"
+
+namespace Kestrava::Engine {
+
+/// The lit and outlined figures, drawn at twice the screen's resolution on a clear sheet that is then laid over it.
+///
+/// A software rasteriser pays for every triangle that it is handed, so the figures are skinned once, here, and only
+/// the triangles that can be seen are passed on.
+class FigureLayer {
+public:
+    void Render(const std::vector<Figure>& figures, const View& view, const ShadowMap& shadows, GpuAssets& assets);
+    /// Blends the sheet onto the screen, whose viewport is the view's visible part.
+    void Composite(const std::vector<Figure>& figures, const View& view, GpuAssets& assets, QuadBatch& quads) const;
+
+private:
+    /// The triangles of one material that are worth drawing.
+    struct Batch {
+        std::vector<MeshIndex> front;
+        std::vector<MeshIndex> rim; ///< Facing away, but near enough to the silhouette to make its outline.
+    };
+
+    VertexArray& ArrayFor(const SkinnedMesh& mesh);
+    void SortTriangles(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const View& view);
+    void DrawFigure(const SkinnedMeshRenderer& renderer, const View& view, const ShadowMap& shadows, GpuAssets& assets);
+
+    std::optional<RenderTarget> _sheet;
+    std::map<const SkinnedMesh*, VertexArray> _arrays;
+    std::vector<PosedVertex> _posed;
+    std::vector<Batch> _batches;
+};
+
+} // namespace Kestrava::Engine

@@ -1,0 +1,64 @@
+#include "platform/render/passes/gpu_assets.h"
+
+#include "base/assets.h"
+#include "platform/render/skinned_mesh_renderer.h"
+
+#include <cstddef>
+
+namespace Kestrava::Engine {
+namespace {
+
+Image ReadImage(const Texture& texture) {
+    if (!texture)
+        return Image({1, 1}, {255, 255, 255, 255});
+    Image image = Image::FromSvg(ReadAsset(texture.asset));
+    image.Premultiply();
+    return image;
+}
+
+} // namespace
+
+const ShaderProgram& GpuAssets::Use(const std::string& shader) {
+    const ShaderProgram& program = _shaders.try_emplace(shader, shader).first->second;
+    program.Use();
+    return program;
+}
+
+const ShaderProgram& GpuAssets::Use(const Material& material, const MaterialProperties& overrides) {
+    const ShaderProgram& program = Use(material.shader);
+    Apply(program, material.properties);
+    Apply(program, overrides);
+    return program;
+}
+
+const GpuTexture& GpuAssets::Get(const Texture& texture) {
+    if (const auto known = _textures.find(texture.asset); known != _textures.end())
+        return known->second;
+    return _textures.try_emplace(texture.asset, ReadImage(texture), GpuTexture::Filter::Linear, GpuTexture::Wrap::Repeat)
+        .first->second;
+}
+
+void GpuAssets::Apply(const ShaderProgram& program, const MaterialProperties& properties) {
+    for (const auto& [name, value] : properties.All()) {
+        if (const auto* number = std::get_if<float>(&value))
+            program.Set(name, *number);
+        else if (const auto* color = std::get_if<Color>(&value))
+            program.Set(name, color->Rgba());
+        else
+            Get(std::get<Texture>(value)).Bind(0);
+    }
+}
+
+void AddVertexStream(VertexArray& array) {
+    array.AddStream(sizeof(Vertex), {{0, 3, offsetof(Vertex, position)},
+                                     {1, 3, offsetof(Vertex, normal)},
+                                     {2, 2, offsetof(Vertex, uv)},
+                                     {3, 4, offsetof(Vertex, color), VertexAttribute::Type::UnitByte},
+                                     {4, 1, offsetof(Vertex, channel)}});
+}
+
+void AddPosedStream(VertexArray& array) {
+    array.AddStream(sizeof(PosedVertex), {{0, 3, offsetof(PosedVertex, position)}, {1, 3, offsetof(PosedVertex, normal)}});
+}
+
+} // namespace Kestrava::Engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/render/gl/gpu_texture.h"
+#include "platform/render/gl/shader_program.h"
+#include "platform/render/gl/vertex_array.h"
+#include "platform/render/material.h"
+
+namespace Kestrava::Engine {
+
+/// The shaders and textures that one camera has needed so far.
+class GpuAssets {
+public:
+    /// The texture unit that materials leave free for the shadow map.
+    static constexpr int ShadowUnit = 1;
+
+    /// Puts the shader in use.
+    const ShaderProgram& Use(const std::string& shader);
+    /// Puts the material's shader in use, with its values and then the overrides. It may have one texture.
+    const ShaderProgram& Use(const Material& material, const MaterialProperties& overrides);
+
+    /// With premultiplied alpha.
+    const GpuTexture& Get(const Texture& texture);
+
+private:
+    void Apply(const ShaderProgram& program, const MaterialProperties& properties);
+
+    std::map<std::string, ShaderProgram> _shaders;
+    std::map<std::string, GpuTexture> _textures;
+};
+
+// Every mesh shader takes position, normal, uv, colour and channel at the locations 0 to 4.
+
+/// Adds a stream of `Vertex` that feeds all five.
+void AddVertexStream(VertexArray& array);
+/// Adds a stream of `PosedVertex` that takes over position and normal.
+void AddPosedStream(VertexArray& array);
+
+} // namespace Kestrava::Engine
