@@ -31,9 +31,10 @@ void AddPuppet(GameObject& model, Animator& animator) {
     puppet.AddBehaviour<FighterPuppetHitBehaviour>().Activate();
 }
 
-void AddModel(GameObject& fighter) {
+void AddModel(GameObject& fighter, FighterCorner corner) {
     GameObject& model = fighter.CreateChild("Model");
     Animator& animator = AddFighterAnimator(model);
+    AddFighterBody(model, corner);
     model.AddComponent<FullBodyIk>();
     animator.PoseNow();
     AddPuppet(model, animator);
@@ -56,7 +57,7 @@ GameObject& CreateFighter(Scene& scene, const FighterSpawn& spawn) {
     fighter.GetTransform().SetPosition(spawn.position);
     fighter.GetTransform().SetRotation(spawn.rotation);
     fighter.AddComponent<FighterSizeController>().Configure(spawn.size);
-    AddModel(fighter);
+    AddModel(fighter, spawn.corner);
     AddControllers(fighter);
     return fighter;
 }

@@ -2,6 +2,7 @@
 
 #include "core/enums.h"
 #include "presentation/fighter/engine_types.h"
+#include "presentation/looks/fighter_body.h"
 
 #include <string>
 
@@ -14,12 +15,13 @@ struct FighterSpawn {
     Quat rotation = NoRotation;
     Core::FighterSize size = Core::FighterSize::Normal;
     Transform* parent = nullptr;
+    FighterCorner corner = FighterCorner::Blue;
 };
 
 /// Assembles one whole fighter, standing in his guard.
 ///
 /// The object that it answers is his root, and carries his controllers. Its child "Model" carries the bones, the
-/// animator, the IK and the ragdoll.
+/// drawn body, the animator, the IK and the ragdoll.
 GameObject& CreateFighter(Scene& scene, const FighterSpawn& spawn);
 
 } // namespace Varkos::Fighter

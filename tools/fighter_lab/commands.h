@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+namespace CLI {
+class App;
+}
+
+namespace Kestrava::Lab {
+
+/// Runs a subcommand whose arguments have been parsed, and answers the exit status.
+using Action = std::function<int()>;
+
+// Each of these declares its subcommand's arguments. One file each; main.cpp lists them.
+
+Action DefineLooksCommand(CLI::App& command);
+
+} // namespace Kestrava::Lab
