@@ -13,6 +13,7 @@ using Action = std::function<int()>;
 
 // Each of these declares its subcommand's arguments. One file each; main.cpp lists them.
 
+Action DefineClipCommand(CLI::App& command);
 Action DefineLooksCommand(CLI::App& command);
 
 } // namespace Kestrava::Lab

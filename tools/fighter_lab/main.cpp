@@ -14,6 +14,7 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
+    {"clip", "Shows clips as they are authored, without aiming or physics", DefineClipCommand},
     {"looks", "Shows one arena after another, each with another opponent", DefineLooksCommand},
 };
 
