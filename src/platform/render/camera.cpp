@@ -53,7 +53,11 @@ void Camera::Draw() {
     const PixelRect screen{{0, 0}, GetScene().GetDisplay().size};
     View view{.rotation = GetTransform().Rotation(), .pixelsPerMetre = ScreenSize().y / ViewSize().y, .screen = screen};
     view.PlaceCentre(GetTransform().Position());
-    view.visible = visibleRect ? PixelRect::Around(visibleRect->Min(), visibleRect->Max()).Within(screen) : screen;
+    // Written so that a rectangle whose size is not a number counts as empty.
+    if (!visibleRect)
+        view.visible = screen;
+    else if (visibleRect->width > 0 && visibleRect->height > 0)
+        view.visible = PixelRect::Around(visibleRect->Min(), visibleRect->Max()).Within(screen);
     _painter->Paint(GetScene(), view, background);
 }
 

@@ -19,9 +19,8 @@ void LogFailureOf(std::string_view culprit, Call call) {
 }
 
 template <class Matches>
-GameObject* FindActive(const std::vector<std::unique_ptr<GameObject>>& objects, Matches matches) {
-    const auto found =
-        std::ranges::find_if(objects, [&](const auto& each) { return each->IsActive() && matches(*each); });
+GameObject* FindFirst(const std::vector<std::unique_ptr<GameObject>>& objects, Matches matches) {
+    const auto found = std::ranges::find_if(objects, [&](const auto& each) { return matches(*each); });
     return found != objects.end() ? found->get() : nullptr;
 }
 
@@ -67,11 +66,13 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject* Scene::FindObject(std::string_view name) const {
-    return FindActive(_objects, [&](const GameObject& object) { return object.Name() == name; });
+    return FindFirst(_objects, [&](const GameObject& object) { return object.Name() == name && object.IsActive(); });
 }
 
-GameObject* Scene::FindWithTag(std::string_view tag) const {
-    return FindActive(_objects, [&](const GameObject& object) { return object.Tag() == tag; });
+GameObject* Scene::FindWithTag(std::string_view tag, bool includeInactive) const {
+    return FindFirst(_objects, [&](const GameObject& object) {
+        return object.Tag() == tag && (includeInactive || object.IsActive());
+    });
 }
 
 void Scene::Step(double realSeconds) {

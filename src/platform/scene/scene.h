@@ -47,7 +47,7 @@ public:
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     /// The first active object with that name or tag.
     GameObject* FindObject(std::string_view name) const;
-    GameObject* FindWithTag(std::string_view tag) const;
+    GameObject* FindWithTag(std::string_view tag, bool includeInactive = false) const;
 
     template <class T>
     std::vector<T*> FindComponents(bool includeInactive = false) const {

@@ -55,9 +55,12 @@ void ArenaEnvironmentController::ApplyArena(int arenaNumber) {
 }
 
 void ArenaEnvironmentController::ApplySpecial(const std::optional<ArenaProp>& prop) {
-    if (_spawnedSpecial)
+    if (_spawnedSpecial) {
+        _spawnedSpecial->SetActive(false); // Destruction waits for the end of the frame.
         _spawnedSpecial->Destroy();
-    _spawnedSpecial = prop ? &AddScenery(GetObject(), "Special", PropMesh(prop->foot, prop->size), prop->baseMap) : nullptr;
+    }
+    _spawnedSpecial =
+        prop ? &AddScenery(GetObject(), "Special", PropMesh(prop->foot, prop->size), prop->baseMap) : nullptr;
 }
 
 } // namespace Kestrava::ArenaEnvironment

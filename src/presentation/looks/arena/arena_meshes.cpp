@@ -17,10 +17,10 @@ constexpr float CentreToSide = 2.6f;
 constexpr float FenceHeight = 1.2f;
 constexpr float RailRadius = 0.05f;
 constexpr float PostRadius = 0.1f;
-constexpr float PostHeight = 1.24f;
+constexpr float PostHeight = 1.27f;
 constexpr float StrapWidth = 0.022f;
 constexpr float WireSpacing = 0.11f;
-constexpr float WireRadius = 0.0036f;
+constexpr float WireRadius = 0.0028f;
 constexpr float LogotypeRadius = 1.0f;
 /// Keeps surfaces that lie on each other apart in depth.
 constexpr float Layer = 0.005f;
@@ -95,7 +95,7 @@ Mesh OctagonMesh() {
     for (int corner = -2; corner < 1; ++corner)
         AddFenceSide(builder, Corner(corner), Corner(corner + 1));
     for (int corner = -2; corner <= 1; ++corner)
-        AddPost(builder, Corner(corner), corner < 0 ? LeftPostSwatch : RightPostSwatch);
+        AddPost(builder, Corner(corner) - WorldForward * PostRadius, corner < 0 ? LeftPostSwatch : RightPostSwatch);
     return builder.Take();
 }
 

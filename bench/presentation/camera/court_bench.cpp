@@ -1,0 +1,50 @@
+#include "platform/host/offscreen_host.h"
+#include "presentation/camera/fight_camera.h"
+#include "presentation/camera/fixed_court.h"
+#include "presentation/fighter/sparring.h"
+#include "presentation/looks/arena/arena.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace Kestrava;
+using namespace Kestrava::Engine;
+
+/// Both fighters in the arena, in the court of a portrait screen as wide as the benchmark's argument.
+struct Court {
+    explicit Court(const benchmark::State& state) : width(static_cast<float>(state.range(0))) {
+        Varkos::CreateFightCamera(host.GetScene());
+        host.Step();
+        host.Draw();
+    }
+
+    float width;
+    OffscreenHost host{Vec2(width, width * 845 / 390)};
+    FixedCourt court{host.GetScene(), {0, width, width, width * 10 / 16}, width * 21 / 390};
+    ArenaEnvironment::ArenaEnvironmentController& arena = ArenaEnvironment::CreateArena(host.GetScene());
+    Varkos::Fighter::Sparring sparring{host.GetScene()};
+};
+
+void DrawCourt(benchmark::State& state) {
+    Court court(state);
+    for (auto _ : state)
+        court.host.Draw();
+}
+
+/// The frame in which the backdrop is painted anew, with its textures already read.
+void DrawCourtAfterAnArenaChange(benchmark::State& state) {
+    Court court(state);
+    int frame = 0;
+    for (auto _ : state) {
+        court.arena.ApplyArena(1 + ++frame % 2);
+        court.host.Draw();
+    }
+}
+
+// The CPU time is that of all the rasteriser's threads together.
+BENCHMARK(DrawCourt)->Arg(390)->Arg(540)->Arg(900)->MeasureProcessCPUTime()->UseRealTime()->Unit(
+    benchmark::kMillisecond);
+BENCHMARK(DrawCourtAfterAnArenaChange)->Arg(540)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "presentation/camera/fight_camera.h"
+
+#include "base/log.h"
+#include "presentation/camera/fight_camera_composition_fitter.h"
+#include "presentation/camera/fixed_court.h"
+#include "presentation/fighter/fighter_factory.h"
+#include "presentation/fighter/paired/fighter_paired_interaction_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace Varkos {
+namespace {
+
+using namespace Kestrava;
+using namespace Kestrava::Engine;
+namespace Tags = Core::FightCompositionTags;
+
+struct FightCamera : testing::Test {
+    Scene scene;
+    LogCapture log;
+    FightCameraController& controller = CreateFightCamera(scene);
+    Camera& camera = *Camera::Main(scene);
+
+    void Run(double seconds) {
+        for (int frame = RoundToInt(seconds * 60); frame > 0; --frame)
+            scene.Step(1.0 / 60);
+    }
+
+    float ScreenHeightOf(std::string_view tag) const {
+        return camera.WorldToScreenPoint(scene.FindWithTag(tag)->GetTransform().Position()).y;
+    }
+
+    float X() const { return camera.GetTransform().Position().x; }
+
+    Fighter::FighterPairedInteractionController* FighterAt(float x) {
+        return Fighter::CreateFighter(scene, {.position = {x, 0, 0}})
+            .GetComponent<Fighter::FighterPairedInteractionController>();
+    }
+};
+
+TEST_F(FightCamera, PutsTheMarkersOnTheAnchorsWhereverTheCourtLies) {
+    FixedCourt court(scene, {});
+    for (const Rect rect : {Rect{0, 560, 540, 338}, Rect{100, 20, 200, 125}}) {
+        court.rect = rect;
+        Run(0.02);
+        EXPECT_NEAR(ScreenHeightOf(Tags::WorldBottomTarget), rect.Min().y, 0.2f);
+        EXPECT_NEAR(ScreenHeightOf(Tags::WorldTopTarget), rect.Max().y, 0.2f);
+        EXPECT_EQ(camera.visibleRect, rect);
+    }
+    EXPECT_TRUE(log.Problems().empty());
+}
+
+TEST_F(FightCamera, KeepsItsFramingWhileTheCourtIsHiddenOrBarelyChanged) {
+    FixedCourt court(scene, {0, 560, 540, 338});
+    Run(0.02);
+    const float size = camera.orthographicSize;
+    const Vec3 position = camera.GetTransform().Position();
+    for (const float height : {0.0f, -40.0f, std::nanf(""), 338.02f}) {
+        court.rect.height = height;
+        Run(0.02);
+        EXPECT_EQ(camera.orthographicSize, size) << height;
+        EXPECT_EQ(camera.GetTransform().Position(), position) << height;
+    }
+    EXPECT_TRUE(log.Problems().empty());
+}
+
+TEST_F(FightCamera, ComplainsOnlyWhileAnAnchorIsMissing) {
+    Run(0.05);
+    EXPECT_EQ(log.Problems(), std::vector<std::string>(3, "Fight composition targets were not found by tag."));
+
+    log.Clear();
+    const FixedCourt court(scene, {0, 560, 540, 338});
+    Run(0.05);
+    EXPECT_TRUE(log.Problems().empty());
+
+    scene.FindWithTag(Tags::UiTopTarget)->Destroy();
+    Run(0.05);
+    EXPECT_FALSE(log.Problems().empty());
+}
+
+TEST_F(FightCamera, FollowsTheFightersOnGameTime) {
+    const FixedCourt court(scene, {0, 560, 540, 338});
+    auto* player = FighterAt(1);
+    auto* opponent = FighterAt(3);
+    constexpr float Sway = 0.1f;
+
+    controller.SetFighters(player, opponent);
+    scene.GetTime().SetScale(0);
+    Run(1);
+    EXPECT_EQ(X(), 0);
+    scene.GetTime().SetScale(1);
+    Run(4);
+    EXPECT_NEAR(X(), 2, Sway);
+
+    opponent->GetObject().SetActive(false);
+    Run(4);
+    EXPECT_NEAR(X(), 0, Sway);
+
+    controller.FocusPlayer(player, 1);
+    Run(4);
+    EXPECT_NEAR(X(), 1.5f, Sway);
+
+    opponent->GetObject().SetActive(true);
+    controller.SetFighters(nullptr, nullptr);
+    Run(4);
+    EXPECT_NEAR(X(), 2, Sway);
+}
+
+TEST(WorldOffsetTransition, ANewTargetStartsAWholeEaseFromWhereItIs) {
+    WorldOffsetTransition offset;
+    EXPECT_FLOAT_EQ(offset.Advance(-0.2f, 0.25f, 1), -0.03125f);
+    EXPECT_FLOAT_EQ(offset.Advance(-0.2f, 0.25f, 1), -0.1f);
+    EXPECT_FLOAT_EQ(offset.Advance(0, 0.5f, 1), -0.05f);
+    EXPECT_FLOAT_EQ(offset.Advance(0, 5, 1), 0);
+}
+
+} // namespace
+} // namespace Varkos
