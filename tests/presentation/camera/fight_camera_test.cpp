@@ -1,6 +1,7 @@
 #include "presentation/camera/fight_camera.h"
 
 #include "base/log.h"
+#include "platform/host/offscreen_host.h"
 #include "presentation/camera/fight_camera_composition_fitter.h"
 #include "presentation/camera/fixed_court.h"
 #include "presentation/fighter/fighter_factory.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Varkos {
@@ -106,6 +108,24 @@ TEST_F(FightCamera, FollowsTheFightersOnGameTime) {
     controller.SetFighters(nullptr, nullptr);
     Run(4);
     EXPECT_NEAR(X(), 2, Sway);
+}
+
+TEST(CourtPicture, ShowsTheTallestFighterWholeAndInHisColours) {
+    OffscreenHost host({390, 845});
+    const FixedCourt court(host.GetScene(), {0, 400, 390, 244}, 21);
+    CreateFightCamera(host.GetScene());
+    Fighter::CreateFighter(host.GetScene(), {.rotation = LookRotation(WorldRight), .size = Core::FighterSize::Brute});
+    host.Step();
+
+    const Image picture = host.Capture();
+    const auto rowIsClear = [&](int y) {
+        return std::all_of(&picture.At(0, y), &picture.At(389, y), [&](Pixel pixel) { return pixel == picture.At(0, 0); });
+    };
+    EXPECT_TRUE(rowIsClear(205) && rowIsClear(440));
+    const auto isBlue = [](Pixel pixel) { return pixel[2] > 150 && pixel[0] < 70; };
+    const auto isSkin = [](Pixel pixel) { return pixel[0] > 150 && pixel[2] < 140; };
+    EXPECT_GT(std::ranges::count_if(picture.pixels, isBlue), 800);
+    EXPECT_GT(std::ranges::count_if(picture.pixels, isSkin), 3000);
 }
 
 TEST(WorldOffsetTransition, ANewTargetStartsAWholeEaseFromWhereItIs) {

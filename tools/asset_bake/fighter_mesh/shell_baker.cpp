@@ -18,7 +18,7 @@ struct DetailRecipe {
 
 constexpr std::array<DetailRecipe, Engine::ModelDetailCount> Recipes{{
     {1.0f, 0.8f, 0.0004f},
-    {0.42f, 0.9f, 0.0011f},
+    {0.34f, 0.9f, 0.0014f},
     {0.09f, 2.0f, 0.0f},
 }};
 constexpr std::array OcclusionProbeCells{1.5f, 3.0f, 6.0f};
@@ -62,6 +62,21 @@ void DropCoveredFaces(Surface& surface, const FieldUnion& covers) {
     });
 }
 
+/// The place of a point along a curve that fills space cell by cell, so that near places mean near points.
+std::uint32_t CurvePlace(glm::vec3 point, const Shell& shell) {
+    constexpr int BitsPerAxis = 10;
+    const glm::uvec3 cell = glm::max((point - shell.min) / shell.cell, 0.0f);
+    std::uint32_t place = 0;
+    for (int bit = 0; bit < 3 * BitsPerAxis; ++bit)
+        place |= (cell[bit % 3] >> (bit / 3) & 1) << bit;
+    return place;
+}
+
+/// A vertex is shaded only once if the triangles around it are drawn close together.
+void SortNeighboursTogether(Surface& surface, const Shell& shell) {
+    std::ranges::stable_sort(surface.faces, {}, [&](const Face& face) { return CurvePlace(surface.points[face.corners[0]].position, shell); });
+}
+
 } // namespace
 
 ShellSurfaces MeshShell(const Sculpt& sculpt, const Shell& shell) {
@@ -87,6 +102,7 @@ void DressShell(ShellSurfaces& surfaces, const Sculpt& sculpt, const Shell& shel
                 ApplyPaint(surfaces[detail], paint, tolerance);
             }
         }
+        SortNeighboursTogether(surfaces[detail], shell);
     }
 }
 

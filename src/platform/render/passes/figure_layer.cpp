@@ -7,9 +7,9 @@ namespace {
 
 constexpr int Supersampling = 2;
 /// Above this many pixels a metre, the distant mesh shows its facets.
-constexpr float CloseUpScale = 240;
+constexpr float CloseUpScale = 260;
 /// A back face joins the outline unless all its normals point away from the camera by more than this cosine.
-constexpr float RimDepth = 0.5f;
+constexpr float RimDepth = 0.35f;
 
 constexpr int RestStream = 0;
 constexpr int PosedStream = 1;

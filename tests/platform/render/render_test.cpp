@@ -1,0 +1,142 @@
+#include "base/errors.h"
+#include "platform/host/offscreen_host.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/world_text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace Kestrava::Engine {
+namespace {
+
+constexpr Pixel Black{0, 0, 0, 255};
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr Pixel Green{0, 255, 0, 255};
+
+/// A square of one metre that faces the camera, in the scenery shader's tinted channel.
+Mesh Square() {
+    Mesh mesh{.parts = {{.indices = {0, 1, 2, 0, 2, 3}}}};
+    for (const Vec2 corner : {Vec2{-1, 1}, {1, 1}, {1, -1}, {-1, -1}})
+        mesh.vertices.push_back({.position = {corner / 2.0f, 0}, .normal = -WorldForward, .channel = 1});
+    return mesh;
+}
+
+/// The square, with its top edge on the bone "Tip", its bottom edge half on "Root" and half on "Tip".
+SkinnedModel BendingSquare() {
+    const BoneWeights tip{{1}, {1}};
+    const BoneWeights shared{{0, 1}, {0.5f, 0.5f}};
+    const SkinnedMesh mesh{Square(), {tip, tip, shared, shared}};
+    return {{{"Root", {0, 0, 0}}, {"Tip", {0, 0.5f, 0}}}, {mesh, mesh, mesh}};
+}
+
+/// 200 x 100 pixels at 25 to the metre, centred on the origin.
+struct Drawing : testing::Test {
+    OffscreenHost host{{200, 100}};
+    Scene& scene = host.GetScene();
+    Camera& camera = scene.CreateObject("Camera").AddComponent<Camera>();
+
+    Drawing() { camera.orthographicSize = 2; }
+
+    MeshRenderer& AddRedSquare() {
+        const Material material{"scenery", {{"_BaseMap", Texture{}}, {"_BaseColor", Color{1, 0, 0, 1}}}};
+        return scene.CreateObject("Square").AddComponent<MeshRenderer>(std::make_shared<Mesh>(Square()), material);
+    }
+
+    Pixel PixelAt(Vec3 point) {
+        const PixelSize onScreen = camera.WorldToScreenPoint(point);
+        return host.Capture().At(onScreen.x, 99 - onScreen.y);
+    }
+
+    bool ShowsAnything() {
+        return std::ranges::any_of(host.Capture().pixels, [](Pixel pixel) { return pixel != Black; });
+    }
+};
+
+TEST_F(Drawing, ViewportConversionsUndoEachOtherOnAPitchedCamera) {
+    camera.GetTransform().SetRotation(FromEuler({15, 0, 0}));
+    camera.GetTransform().SetPosition({1, 2, -8});
+    const Vec3 point{5, 1, 0.5f};
+    const Vec3 inViewport = camera.WorldToViewportPoint(point);
+    EXPECT_FLOAT_EQ(inViewport.x, 1);
+    EXPECT_LT(glm::distance(camera.ViewportToWorldPoint(inViewport), point), 1e-4f);
+}
+
+TEST_F(Drawing, SceneryStaysInPlaceAsTheCameraPansWithinAndBeyondTheBackdrop) {
+    AddRedSquare();
+    for (const Vec2 pan : {Vec2{0, 0}, {1.01f, 0.2f}, {-3.3f, -1.2f}}) {
+        camera.GetTransform().SetPosition({pan, -5});
+        EXPECT_EQ(PixelAt({0.42f, 0.42f, 0}), Red) << pan.x;
+        EXPECT_EQ(PixelAt({0.58f, 0.42f, 0}), Black) << pan.x;
+        EXPECT_EQ(PixelAt({0.42f, 0.58f, 0}), Black) << pan.x;
+    }
+}
+
+TEST_F(Drawing, TheBackdropShowsEveryChangeToTheScenery) {
+    MeshRenderer& square = AddRedSquare();
+    EXPECT_EQ(PixelAt({}), Red);
+    square.overrides.Set("_BaseColor", Color{0, 1, 0, 1});
+    EXPECT_EQ(PixelAt({}), Green);
+    square.GetTransform().SetPosition({0, 1, 0});
+    EXPECT_EQ(PixelAt({}), Black);
+    square.GetObject().SetActive(false);
+    EXPECT_FALSE(ShowsAnything());
+}
+
+TEST_F(Drawing, TheVisibleRectangleCutsThePictureWithoutMovingIt) {
+    AddRedSquare();
+    camera.visibleRect = Rect{100, 30, 500, 40};
+    EXPECT_EQ(PixelAt({0.3f, 0, 0}), Red);
+    EXPECT_EQ(PixelAt({-0.3f, 0, 0}), Black);
+    EXPECT_EQ(PixelAt({0.6f, 0, 0}), Black);
+    camera.visibleRect = Rect{};
+    EXPECT_FALSE(ShowsAnything());
+}
+
+TEST_F(Drawing, TextIsCentredOnItsObjectAndFades) {
+    auto& label = scene.CreateObject("Label").AddComponent<WorldText>();
+    label.GetTransform().SetPosition({2, 1, 0});
+    label.text = "Н";
+    label.fontSize = 40;
+    label.color = {1, 0, 0, 1};
+    EXPECT_EQ(PixelAt({2, 1, 0}), Red);
+    label.color.a = 0;
+    EXPECT_FALSE(ShowsAnything());
+}
+
+TEST_F(Drawing, ParticlesLiveOnGameTime) {
+    const ParticleTemplate& effect = ParticleTemplate::Named("heavy_hit");
+    scene.CreateObject("Sparks").AddComponent<ParticleSystem>(effect).Play();
+    scene.GetTime().SetScale(0);
+    host.Run(2 * effect.Lifetime());
+    EXPECT_TRUE(ShowsAnything());
+    scene.GetTime().SetScale(1);
+    host.Run(effect.Lifetime() + 0.05);
+    EXPECT_FALSE(ShowsAnything());
+}
+
+TEST(SkinnedMeshRenderer, VerticesFollowTheirBonesByWeight) {
+    const SkinnedModel model = SkinnedModel::FromBytes(BendingSquare().ToBytes());
+    Scene scene;
+    GameObject& root = scene.CreateObject("Root");
+    EXPECT_THROW(SkinnedMeshRenderer(model, root, {}), MissingComponentError);
+
+    root.CreateChild("Tip").GetTransform().SetLocalPosition({1, 0.5f, 0});
+    root.GetTransform().SetLocalScale(Vec3(2));
+    std::vector<PosedVertex> posed;
+    root.AddComponent<SkinnedMeshRenderer>(model, root, std::vector<Material>{}).Skin(ModelDetail::Close, posed);
+    EXPECT_EQ(posed.at(1).position, Vec3(3, 1, 0));
+    EXPECT_EQ(posed.at(2).position, Vec3(2, -1, 0));
+}
+
+TEST(SkinnedModel, AFileCutShortIsRefused) {
+    const std::string bytes = BendingSquare().ToBytes();
+    for (std::size_t size = 0; size < bytes.size(); size += 7)
+        EXPECT_THROW(SkinnedModel::FromBytes(bytes.substr(0, size)), FormatError) << size;
+}
+
+} // namespace
+} // namespace Kestrava::Engine
