@@ -14,6 +14,8 @@ using Action = std::function<int()>;
 // Each of these declares its subcommand's arguments. One file each; main.cpp lists them.
 
 Action DefineClipCommand(CLI::App& command);
+Action DefineStrikeCommand(CLI::App& command);
+Action DefineCheckCommand(CLI::App& command);
 Action DefineLooksCommand(CLI::App& command);
 
 } // namespace Kestrava::Lab

@@ -15,6 +15,8 @@ struct Command {
 
 constexpr Command Commands[] = {
     {"clip", "Shows clips as they are authored, without aiming or physics", DefineClipCommand},
+    {"strike", "Shows one strike with one outcome", DefineStrikeCommand},
+    {"check", "Plays and measures every case of a suite, one JSON line each", DefineCheckCommand},
     {"looks", "Shows one arena after another, each with another opponent", DefineLooksCommand},
 };
 

@@ -4,8 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
-
 namespace Kestrava::Lab {
 namespace {
 
@@ -94,11 +92,6 @@ std::span<const SparringSizes> CheckedSizes() {
     static constexpr SparringSizes Sizes[]{
         {}, {FighterSize::Small, FighterSize::Brute}, {FighterSize::Brute, FighterSize::Small}};
     return Sizes;
-}
-
-std::string NameOf(const SparringSizes& sizes) {
-    static const std::array<std::string, 4> Names{"Normal", "Small", "Large", "Brute"};
-    return Names.at(static_cast<std::size_t>(sizes.left)) + "," + Names.at(static_cast<std::size_t>(sizes.right));
 }
 
 } // namespace Kestrava::Lab

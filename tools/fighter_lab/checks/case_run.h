@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/log.h"
+#include "fighter_lab/arguments.h"
 #include "fighter_lab/checks/motion_probe.h"
 #include "platform/scene/scene.h"
 
@@ -63,8 +64,5 @@ private:
 
 /// Equal fighters, and the smallest against the largest both ways.
 std::span<const Varkos::Fighter::SparringSizes> CheckedSizes();
-
-/// Such as "Small,Brute".
-std::string NameOf(const Varkos::Fighter::SparringSizes& sizes);
 
 } // namespace Kestrava::Lab
