@@ -11,6 +11,7 @@ using namespace Varkos::Fighter;
 
 constexpr double LongestStrike = 3.0;
 constexpr double LongestFall = 4.0;
+constexpr float HighestFallenHead = 0.45f; ///< Metres; any higher, and he is sitting or kneeling.
 constexpr double Aftermath = 0.3;
 constexpr float WidestContactGap = 0.05f;
 
@@ -44,6 +45,7 @@ CaseReport CheckStrike(int index, AttackOutcome outcome, const SparringSizes& si
     if (knockout) {
         run.RunUntil([&] { return defender.Parts().puppet->IsAtRest(); }, impactTime + LongestFall,
                      "the body did not come to rest in time");
+        run.Expect(defender.Parts().GetHitPoint(HitTarget::Neck, Vec3{0.0f}).y <= HighestFallenHead, "the body did not fall flat");
     }
     run.RunOn(Aftermath);
     run.Expect(impacts == (IsMissing(outcome) ? 0 : 1), fmt::format("{} impacts were raised", impacts));

@@ -11,6 +11,15 @@ constexpr float DazedGain = 7.0f;
 constexpr float DazedWeight = 0.2f;
 constexpr float DazeSeconds = 0.8f;
 constexpr float LimpFriction = 0.6f;
+constexpr float SettledFriction = 0.12f;
+constexpr float SettlingStart = 1.0f; ///< Seconds after a kill.
+constexpr float SettlingEnd = 1.5f;
+
+/// A fallen body that is propped on an elbow would stay so. Its grip on the floor fades, and it slides flat.
+float FrictionOf(const RagdollVitals& vitals) {
+    const float settled = vitals.IsAlive() ? 0.0f : InverseLerp(SettlingStart, SettlingEnd, vitals.SecondsDead());
+    return std::lerp(LimpFriction, SettledFriction, settled);
+}
 
 float GainWhen(float daze) {
     return std::lerp(DazedGain, AlertGain, std::pow(1.0f - daze, 5.0f));
@@ -45,7 +54,7 @@ void RagdollMotor::BeginStep(const RagdollVitals& vitals, float seconds) {
         // A pinned body goes where its clip says: friction would make it miss its steps, and the floor would fight a
         // clip that presses into it.
         RigidBody& body = muscle->Body();
-        body.friction = LimpFriction * std::max(0.0f, 1.0f - effort.pin);
+        body.friction = FrictionOf(vitals) * std::max(0.0f, 1.0f - effort.pin);
         body.collisions.withFloor = effort.pin < 1.0f || reeling;
     }
 }
