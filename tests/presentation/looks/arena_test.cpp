@@ -40,6 +40,18 @@ TEST_F(Arena, OneWithoutAStyleKeepsOneLookFromThePools) {
     EXPECT_NE(catalog.TryResolve(99), catalog.TryResolve(100));
 }
 
+TEST_F(Arena, ChangesOnlyWithTheFirstOpponentAfterTheCareerHasMovedOn) {
+    const Career::RosterDatabase roster{""};
+    Career::CareerService career{roster};
+    Event<const Career::FighterDef&> opponentChanged;
+    arena.Follow(career, opponentChanged);
+    while (career.ArenaIndex() == 1)
+        career.AdvanceBoard(1);
+    EXPECT_TRUE(Shows(1));
+    opponentChanged.Raise({});
+    EXPECT_TRUE(Shows(2));
+}
+
 TEST_F(Arena, OneThatCannotBeResolvedWarnsAndChangesNothing) {
     catalog.randomSources.octagons.clear();
     arena.ApplyArena(99);
