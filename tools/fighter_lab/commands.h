@@ -16,6 +16,7 @@ using Action = std::function<int()>;
 Action DefineClipCommand(CLI::App& command);
 Action DefineStrikeCommand(CLI::App& command);
 Action DefineCheckCommand(CLI::App& command);
+Action DefineInteractionCommand(CLI::App& command);
 Action DefineLooksCommand(CLI::App& command);
 
 } // namespace Kestrava::Lab

@@ -1,6 +1,7 @@
 #include "fighter_lab/interaction_chain.h"
 
 #include "platform/scene/game_object.h"
+#include "presentation/fighter/paired/data/paired_interaction_library.h"
 #include "presentation/fighter/paired/paired_rules.h"
 
 #include <fmt/core.h>
@@ -8,6 +9,14 @@
 namespace Kestrava::Lab {
 
 using namespace Varkos::Fighter;
+
+namespace {
+
+FightResult ResultOf(int link, const std::vector<int>& links, FightResult lastResult) {
+    return link + 1 == std::ssize(links) ? lastResult : FightResult::Hit;
+}
+
+} // namespace
 
 InteractionChain::InteractionChain(FighterPairedInteractionController& initiator, std::vector<int> links,
                                    FightResult result)
@@ -27,33 +36,34 @@ void InteractionChain::Update() {
     }
 }
 
-std::string InteractionChain::FindObstacle() const {
+void InteractionChain::TryBegin() {
+    const FightResult result = ResultOf(_played, _links, _result);
+    if (_initiator.IsActive()) {
+        _initiator.SwitchInteractionByIndex(_links[_played], result);
+    } else {
+        _initiator.StartInteractionByIndex(_links[_played], result);
+    }
+}
+
+std::string FindObstacle(const std::vector<int>& links, FightResult lastResult) {
     const FighterPairedInteractionProfile* running = nullptr;
-    for (int link = 0; link < std::ssize(_links); ++link) {
-        const FighterPairedInteractionProfile* profile = _initiator.GetInteractionProfile(_links[link]);
-        if (!profile) {
-            return fmt::format("there is no interaction {}", _links[link]);
+    for (int link = 0; link < std::ssize(links); ++link) {
+        if (links[link] < 0 || links[link] >= FighterInteractionCount) {
+            return fmt::format("there is no interaction {}", links[link]);
         }
-        if (!(running ? PairedRules::CanSwitch(*running, *profile, ResultOf(link))
-                      : PairedRules::CanStart(*profile, ResultOf(link)))) {
-            return fmt::format("{} ({}) cannot be played from {} with that result", _links[link], profile->name,
-                               running ? running->name : "the formation");
+        const FighterPairedInteractionProfile& profile = *FighterInteractions().Interactions()[links[link]];
+        if (const FightResult result = ResultOf(link, links, lastResult); !CanFollow(running, profile, result)) {
+            return fmt::format("{} ({}) cannot be played from {} with the result {}", links[link], profile.name,
+                               running ? running->name : "the formation", EnumName(result));
         }
-        running = profile->nextInteraction;
+        running = profile.nextInteraction;
     }
     return {};
 }
 
-FightResult InteractionChain::ResultOf(int link) const {
-    return link + 1 == std::ssize(_links) ? _result : FightResult::Hit;
-}
-
-void InteractionChain::TryBegin() {
-    if (_initiator.IsActive()) {
-        _initiator.SwitchInteractionByIndex(_links[_played], ResultOf(_played));
-    } else {
-        _initiator.StartInteractionByIndex(_links[_played], ResultOf(_played));
-    }
+bool CanFollow(const FighterPairedInteractionProfile* running, const FighterPairedInteractionProfile& next,
+               FightResult result) {
+    return running ? PairedRules::CanSwitch(*running, next, result) : PairedRules::CanStart(next, result);
 }
 
 FighterPairedInteractionController& PairedControllerOf(const Component& fighter) {

@@ -20,11 +20,7 @@ public:
     int LinksPlayed() const { return _played; }
     bool IsDone() const { return _played == std::ssize(_links); }
 
-    /// Says why the chain could never be played through; empty when it can.
-    std::string FindObstacle() const;
-
 private:
-    Varkos::Fighter::FightResult ResultOf(int link) const;
     void TryBegin();
 
     Varkos::Fighter::FighterPairedInteractionController& _initiator;
@@ -33,6 +29,13 @@ private:
     int _played = 0;
     bool _seenPlaying = false;
 };
+
+/// Whether `next` can be ordered while `running` plays, or from the formation when that is none.
+bool CanFollow(const Varkos::Fighter::FighterPairedInteractionProfile* running,
+               const Varkos::Fighter::FighterPairedInteractionProfile& next, Varkos::Fighter::FightResult result);
+
+/// Says why a chain of the game's interactions could never be played through; empty when it can.
+std::string FindObstacle(const std::vector<int>& links, Varkos::Fighter::FightResult result);
 
 Varkos::Fighter::FighterPairedInteractionController& PairedControllerOf(const Engine::Component& fighter);
 

@@ -17,6 +17,7 @@ constexpr Command Commands[] = {
     {"clip", "Shows clips as they are authored, without aiming or physics", DefineClipCommand},
     {"strike", "Shows one strike with one outcome", DefineStrikeCommand},
     {"check", "Plays and measures every case of a suite, one JSON line each", DefineCheckCommand},
+    {"interaction", "Plays a chain of paired interactions", DefineInteractionCommand},
     {"looks", "Shows one arena after another, each with another opponent", DefineLooksCommand},
 };
 

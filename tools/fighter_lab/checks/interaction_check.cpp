@@ -32,8 +32,7 @@ void AddChains(const std::vector<int>& prefix, const Profile* running, std::vect
     for (int index = 0; index < FighterInteractionCount; ++index) {
         const Profile& profile = ProfileAt(index);
         for (const FightResult result : {FightResult::Hit, FightResult::Knockout, FightResult::Submission}) {
-            if (!(running ? PairedRules::CanSwitch(*running, profile, result)
-                          : PairedRules::CanStart(profile, result))) {
+            if (!CanFollow(running, profile, result)) {
                 continue;
             }
             Chain chain{prefix, result};

@@ -31,6 +31,7 @@ int Rehearse(const ShowOptions& options, const Staging& staging) {
 
 WorldText& AddCaption(Camera& camera) {
     auto& caption = camera.GetScene().CreateObject("Caption").AddComponent<WorldText>();
+    caption.GetTransform().SetParent(&camera.GetTransform(), /*keepWorldPose=*/true);
     caption.fontSize = 2 * camera.orthographicSize;
     caption.GetTransform().SetPosition(camera.ViewportToWorldPoint({0.06f, 0.95f, 0}));
     return caption;
