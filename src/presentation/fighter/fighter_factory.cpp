@@ -19,6 +19,9 @@
 namespace Varkos::Fighter {
 namespace {
 
+/// Like actors, the fighters look a little downstage of each other, so that both faces can be read.
+constexpr Vec3 GlanceTowardCamera{0.0f, 0.0f, -0.45f};
+
 float PlayGetUp(Animator& animator, LyingSide side) {
     animator.Play(side == LyingSide::Supine ? "GetUpSupine" : "GetUpProne", 0);
     animator.PoseNow();
@@ -44,7 +47,7 @@ void AddControllers(GameObject& fighter) {
     fighter.AddComponent<AudioSource>();
     fighter.AddComponent<FighterAttackController>(&StandardAttackProfile());
     fighter.AddComponent<FighterDefenseController>(&StandardDefenseProfile());
-    fighter.AddComponent<LookAtIk>();
+    fighter.AddComponent<LookAtIk>().bias = GlanceTowardCamera;
     fighter.AddComponent<FighterLookAtController>();
     fighter.AddComponent<FighterPairedInteractionController>(FighterInteractions().Interactions(),
                                                              FighterInteractions().Formation());

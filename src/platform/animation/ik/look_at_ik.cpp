@@ -36,7 +36,7 @@ void LookAtIk::Solve() {
     Transform& head = *_animator->Bone(HumanBone::Head);
     const Quat animatedHead = head.Rotation();
     const Vec3 gaze = head.Forward();
-    const Vec3 toTarget = target->Position() - head.Position();
+    const Vec3 toTarget = Normalized(target->Position() - head.Position()) + bias;
     const float interest = 1.0f - glm::smoothstep(EasyAngle, LostAngle, AngleBetween(gaze, toTarget));
     const Quat turn = PartOf(FromToRotation(gaze, toTarget), interest * std::min(weight, 1.0f));
     neck.SetRotation(PartOf(turn, NeckShare) * neck.Rotation());

@@ -2,6 +2,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/math.h"
 
 namespace Kestrava::Engine {
 
@@ -14,6 +15,7 @@ class LookAtIk : public Component {
 public:
     Handle<Transform> target;
     float weight = 0.0f; ///< 0 keeps the animated head, 1 faces the target squarely.
+    Vec3 bias{};         ///< Added to the unit direction of the target, in world space.
 
 private:
     friend class AnimationSystem;
