@@ -15,7 +15,9 @@ constexpr int FramesPerLook = 60;
 /// Shows arena N with the career's Nth opponent, for a second each.
 class Parade {
 public:
-    Parade(Engine::Scene& scene, int first, int count) : _sparring(scene), _first(first), _count(count) { Dress(first); }
+    Parade(Engine::Scene& scene, int first, int count) : _sparring(scene), _first(first), _count(count) {
+        Dress(first);
+    }
 
     bool Advance() {
         if (++_frame % FramesPerLook == 0)

@@ -12,7 +12,9 @@ constexpr float MarkFromCentre = 0.5f;
 FighterAttackController& Spawn(Scene& scene, const char* name, float x, Core::FighterSize size) {
     const Vec3 mark{x, 0.0f, 0.0f};
     const FighterCorner corner = x < 0 ? FighterCorner::Blue : FighterCorner::Red;
-    return *CreateFighter(scene, {.name = name, .position = mark, .rotation = LookRotation(-mark), .size = size, .corner = corner})
+    return *CreateFighter(
+                scene,
+                {.name = name, .position = mark, .rotation = LookRotation(-mark), .size = size, .corner = corner})
                 .GetComponent<FighterAttackController>();
 }
 

@@ -56,7 +56,8 @@ FighterOutfitStyle ReadOutfit(const Json& json) {
 }
 
 FighterAppearanceCatalog ReadFighterCatalog(const Json& json) {
-    return {ReadList(json.at("skins"), ReadSkin), ReadList(json.at("hair"), ReadHair), ReadList(json.at("outfits"), ReadOutfit)};
+    return {ReadList(json.at("skins"), ReadSkin), ReadList(json.at("hair"), ReadHair),
+            ReadList(json.at("outfits"), ReadOutfit)};
 }
 
 ArenaProp ReadProp(const Json& json) {

@@ -38,15 +38,18 @@ bool FighterAppearanceCatalog::IsPodiumOutfit(std::string_view outfitId) {
     return std::ranges::find(Podium, outfitId, &PodiumPlace::outfitId) != Podium.end();
 }
 
-const FighterSkinStyle* FighterAppearanceCatalog::TryResolveSkin(std::string_view skinId, std::uint32_t randomSeed) const {
+const FighterSkinStyle* FighterAppearanceCatalog::TryResolveSkin(std::string_view skinId,
+                                                                 std::uint32_t randomSeed) const {
     return Resolve(skinStyles, skinId, randomSeed);
 }
 
-const FighterHairStyle* FighterAppearanceCatalog::TryResolveHair(std::string_view hairId, std::uint32_t randomSeed) const {
+const FighterHairStyle* FighterAppearanceCatalog::TryResolveHair(std::string_view hairId,
+                                                                 std::uint32_t randomSeed) const {
     return Resolve(hairStyles, hairId, randomSeed);
 }
 
-const FighterOutfitStyle* FighterAppearanceCatalog::TryResolveOutfit(std::string_view outfitId, std::uint32_t randomSeed) const {
+const FighterOutfitStyle* FighterAppearanceCatalog::TryResolveOutfit(std::string_view outfitId,
+                                                                     std::uint32_t randomSeed) const {
     return Resolve(outfitStyles, outfitId, randomSeed);
 }
 
@@ -59,7 +62,8 @@ const FighterOutfitStyle* FighterAppearanceCatalog::TryGetRandomRegularOutfit(st
     return regular.empty() ? nullptr : regular[seed % regular.size()];
 }
 
-const FighterOutfitStyle* FighterAppearanceCatalog::TryResolveOpponentOutfit(int arenaPosition, std::string_view rosterOutfitId,
+const FighterOutfitStyle* FighterAppearanceCatalog::TryResolveOpponentOutfit(int arenaPosition,
+                                                                             std::string_view rosterOutfitId,
                                                                              std::uint32_t randomSeed) const {
     if (const std::string_view podiumId = GetPodiumOutfitId(arenaPosition); !podiumId.empty())
         return TryResolveOutfit(podiumId, randomSeed);

@@ -12,7 +12,8 @@ public:
     virtual ~IFighterAppearanceProvider() = default;
 
     virtual void ApplyPlayer(Kestrava::Engine::GameObject& fighter) = 0;
-    virtual void ApplyOpponent(Kestrava::Engine::GameObject& fighter, const Kestrava::Career::FighterDef& definition) = 0;
+    virtual void ApplyOpponent(Kestrava::Engine::GameObject& fighter,
+                               const Kestrava::Career::FighterDef& definition) = 0;
 };
 
 /// Gives each opponent the styles that the roster names, or else ones that his place in the career decides.

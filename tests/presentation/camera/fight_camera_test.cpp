@@ -119,7 +119,8 @@ TEST(CourtPicture, ShowsTheTallestFighterWholeAndInHisColours) {
 
     const Image picture = host.Capture();
     const auto rowIsClear = [&](int y) {
-        return std::all_of(&picture.At(0, y), &picture.At(389, y), [&](Pixel pixel) { return pixel == picture.At(0, 0); });
+        return std::all_of(&picture.At(0, y), &picture.At(389, y),
+                           [&](Pixel pixel) { return pixel == picture.At(0, 0); });
     };
     EXPECT_TRUE(rowIsClear(205) && rowIsClear(440));
     const auto isBlue = [](Pixel pixel) { return pixel[2] > 150 && pixel[0] < 70; };

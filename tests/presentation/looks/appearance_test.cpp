@@ -35,7 +35,8 @@ struct Appearance : testing::Test {
     Scene scene;
     LogCapture log;
     GameObject& fighter = scene.CreateObject("Fighter");
-    SkinnedMeshRenderer& body = fighter.CreateChild("Model").AddComponent<SkinnedMeshRenderer>(model, fighter, std::vector<Material>(4));
+    SkinnedMeshRenderer& body =
+        fighter.CreateChild("Model").AddComponent<SkinnedMeshRenderer>(model, fighter, std::vector<Material>(4));
 
     Color ColorOf(int slot, std::string_view property) const {
         return body.materials[slot].properties.Find<Color>(property).value_or(Color{-1});
@@ -83,14 +84,16 @@ TEST(AuthoredLooks, EveryStyleCanBeShownAndNoneSticksToALadderPosition) {
     const SkinnedModel model = SkinnedModel::FromBytes(ReadAsset("fighter/fighter.model"));
     for (const FighterHairStyle& style : catalog.hairStyles) {
         for (const std::string& cut : style.cuts)
-            EXPECT_THAT(model.At(ModelDetail::Distant).mesh.parts, testing::Contains(testing::Field(&MeshPart::option, cut)));
+            EXPECT_THAT(model.At(ModelDetail::Distant).mesh.parts,
+                        testing::Contains(testing::Field(&MeshPart::option, cut)));
     }
     // A skin without a map would inherit the last opponent's tattoos.
     for (const FighterSkinStyle& style : catalog.skinStyles)
         EXPECT_TRUE(style.bodyBaseMap && FindAsset(style.bodyBaseMap.asset)) << style.id;
     for (const int position : {8, 9, 10})
         EXPECT_TRUE(catalog.TryResolveOpponentOutfit(position, "", 0));
-    for (const std::size_t count : {catalog.skinStyles.size(), catalog.hairStyles.size(), catalog.outfitStyles.size() - 3})
+    for (const std::size_t count :
+         {catalog.skinStyles.size(), catalog.hairStyles.size(), catalog.outfitStyles.size() - 3})
         EXPECT_EQ(std::gcd(count, 10u), 1u) << count;
 }
 

@@ -68,7 +68,8 @@ void MeshReducer::Enqueue(int kept, int removed) {
     const double lengthSquared = glm::dot(to - from, to - from);
     const double penalty = LengthPenalty * (_points[kept].area + _points[removed].area) * lengthSquared * lengthSquared;
 
-    Collapse best{std::numeric_limits<float>::max(), kept, removed, _points[kept].version + _points[removed].version, from};
+    Collapse best{std::numeric_limits<float>::max(), kept, removed, _points[kept].version + _points[removed].version,
+                  from};
     for (const glm::vec3 position : {(from + to) * 0.5f, from, to}) {
         const glm::dvec4 point{position, 1.0};
         if (const auto cost = static_cast<float>(glm::dot(point, quadric * point) + penalty); cost < best.cost) {

@@ -82,8 +82,7 @@ SurfaceColour ReadColour(const Json& root, const Json& user) {
     const Json& json = root.at("colours").at(user.at("colour").get<std::string>());
     const unsigned long hex = std::stoul(json.at("hex").get<std::string>(), nullptr, 16);
     return {{std::uint8_t(hex >> 16), std::uint8_t(hex >> 8), std::uint8_t(hex)},
-            Choose<TintChannel>(json.at("channel"),
-                                                 {"fixed", "skin", "hair", "stubble", "clothes", "accent"})};
+            Choose<TintChannel>(json.at("channel"), {"fixed", "skin", "hair", "stubble", "clothes", "accent"})};
 }
 
 void ReadWeights(const Json& json, const Sculpt& sculpt, Shell& shell) {
@@ -102,9 +101,9 @@ void ReadWeights(const Json& json, const Sculpt& sculpt, Shell& shell) {
 void ReadShapes(const Json& root, const Sculpt& sculpt, Shell& shell) {
     for (const Json& json : root.at("primitives")) {
         if (json.at("shell") == shell.name) {
-            shell.primitives.push_back({ReadShape(json),
-                                        Choose<Operation>(json.value("op", "add"), {"add", "cut", "keep"}),
-                                        json.value("blend", 0.0f), sculpt.FindBone(json.at("bone").get<std::string>())});
+            shell.primitives.push_back(
+                {ReadShape(json), Choose<Operation>(json.value("op", "add"), {"add", "cut", "keep"}),
+                 json.value("blend", 0.0f), sculpt.FindBone(json.at("bone").get<std::string>())});
         }
     }
     for (const Json& json : root.at("paint")) {

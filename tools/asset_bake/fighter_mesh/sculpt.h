@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/skinned_model.h"
 #include "asset_bake/fighter_mesh/shape.h"
+#include "platform/render/skinned_model.h"
 
 #include <optional>
 #include <string>

@@ -46,7 +46,7 @@ struct Tube {
 /// A polygon drawn on the front or the side view and pushed through the body.
 struct Prism {
     std::vector<glm::vec2> corners;
-    bool sideView;  ///< Corners are (z, y) and the span runs along x; else (x, y) and along z.
+    bool sideView; ///< Corners are (z, y) and the span runs along x; else (x, y) and along z.
     glm::vec2 span;
     float round;
 

@@ -74,7 +74,9 @@ std::uint32_t CurvePlace(glm::vec3 point, const Shell& shell) {
 
 /// A vertex is shaded only once if the triangles around it are drawn close together.
 void SortNeighboursTogether(Surface& surface, const Shell& shell) {
-    std::ranges::stable_sort(surface.faces, {}, [&](const Face& face) { return CurvePlace(surface.points[face.corners[0]].position, shell); });
+    std::ranges::stable_sort(surface.faces, {}, [&](const Face& face) {
+        return CurvePlace(surface.points[face.corners[0]].position, shell);
+    });
 }
 
 } // namespace

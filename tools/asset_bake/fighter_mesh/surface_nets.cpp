@@ -55,9 +55,8 @@ private:
     void SampleBlock(glm::ivec3 corner) {
         const float atCentre = _field.Distance(Position(glm::vec3(corner) + (BlockSize - 1) / 2.0f));
         const bool far = std::abs(atCentre) > SkipCells * _cell;
-        ForEachIn(corner, glm::min(corner + BlockSize, _size), 1, [&](glm::ivec3 node) {
-            _distances[Index(node)] = far ? atCentre : _field.Distance(Position(node));
-        });
+        ForEachIn(corner, glm::min(corner + BlockSize, _size), 1,
+                  [&](glm::ivec3 node) { _distances[Index(node)] = far ? atCentre : _field.Distance(Position(node)); });
     }
 
     /// The mean of the places where the surface crosses the cell's edges.

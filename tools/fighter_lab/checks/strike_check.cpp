@@ -45,7 +45,8 @@ CaseReport CheckStrike(int index, AttackOutcome outcome, const SparringSizes& si
     if (knockout) {
         run.RunUntil([&] { return defender.Parts().puppet->IsAtRest(); }, impactTime + LongestFall,
                      "the body did not come to rest in time");
-        run.Expect(defender.Parts().GetHitPoint(HitTarget::Neck, Vec3{0.0f}).y <= HighestFallenHead, "the body did not fall flat");
+        run.Expect(defender.Parts().GetHitPoint(HitTarget::Neck, Vec3{0.0f}).y <= HighestFallenHead,
+                   "the body did not fall flat");
     }
     run.RunOn(Aftermath);
     run.Expect(impacts == (IsMissing(outcome) ? 0 : 1), fmt::format("{} impacts were raised", impacts));

@@ -16,7 +16,8 @@ constexpr Vec2 PanRoom{0.35f, 0.12f};
 void Backdrop::Draw(const std::vector<MeshRenderer*>& scenery, const View& view, Color background, GpuAssets& assets) {
     Content content{{}, view.rotation, view.pixelsPerMetre, background};
     for (const MeshRenderer* piece : scenery)
-        content.pieces.push_back({piece->GetMesh(), piece->GetTransform().WorldMatrix(), piece->materials, piece->overrides});
+        content.pieces.push_back(
+            {piece->GetMesh(), piece->GetTransform().WorldMatrix(), piece->materials, piece->overrides});
 
     const PixelRect wanted = view.visible.Moved(view.origin);
     if (content != _content || wanted.Within(_area) != wanted) {

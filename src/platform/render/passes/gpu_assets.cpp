@@ -34,7 +34,8 @@ const ShaderProgram& GpuAssets::Use(const Material& material, const MaterialProp
 const GpuTexture& GpuAssets::Get(const Texture& texture) {
     if (const auto known = _textures.find(texture.asset); known != _textures.end())
         return known->second;
-    return _textures.try_emplace(texture.asset, ReadImage(texture), GpuTexture::Filter::Linear, GpuTexture::Wrap::Repeat)
+    return _textures
+        .try_emplace(texture.asset, ReadImage(texture), GpuTexture::Filter::Linear, GpuTexture::Wrap::Repeat)
         .first->second;
 }
 
@@ -58,7 +59,8 @@ void AddVertexStream(VertexArray& array) {
 }
 
 void AddPosedStream(VertexArray& array) {
-    array.AddStream(sizeof(PosedVertex), {{0, 3, offsetof(PosedVertex, position)}, {1, 3, offsetof(PosedVertex, normal)}});
+    array.AddStream(sizeof(PosedVertex),
+                    {{0, 3, offsetof(PosedVertex, position)}, {1, 3, offsetof(PosedVertex, normal)}});
 }
 
 } // namespace Kestrava::Engine

@@ -5,8 +5,9 @@
 namespace Kestrava::Engine {
 
 QuadBatch::QuadBatch() {
-    _array.AddStream(sizeof(Corner),
-                     {{0, 3, offsetof(Corner, position)}, {1, 2, offsetof(Corner, uv)}, {2, 4, offsetof(Corner, color)}});
+    _array.AddStream(
+        sizeof(Corner),
+        {{0, 3, offsetof(Corner, position)}, {1, 2, offsetof(Corner, uv)}, {2, 4, offsetof(Corner, color)}});
 }
 
 void QuadBatch::Add(const Quad& quad) {

@@ -35,8 +35,11 @@ void SpritePass::DrawContactShadows(const std::vector<Figure>& figures, const Vi
         for (const Handle<Transform>& bone : figure.renderer->Bones()) {
             const Vec3 joint = bone->Position();
             if (const float nearness = InverseLerp(ContactReach, 0, joint.y); nearness > 0) {
-                _quads.Add({{joint.x, 0, joint.z}, WorldRight * ContactRadius, WorldForward * ContactRadius,
-                            ContactColor.WithAlpha(ContactColor.a * nearness), CellOf(ParticleBurst::Shape::Glow)});
+                _quads.Add({{joint.x, 0, joint.z},
+                            WorldRight * ContactRadius,
+                            WorldForward * ContactRadius,
+                            ContactColor.WithAlpha(ContactColor.a * nearness),
+                            CellOf(ParticleBurst::Shape::Glow)});
             }
         }
     }

@@ -14,8 +14,8 @@ std::vector<T*> FindEnabled(const Scene& scene) {
     return components;
 }
 
-/// Draws a camera's picture in layers: scenery, floor shadows, figures, particles, texts. It owns all of the GL objects,
-/// and leaves the whole screen bound, with blending, culling, the scissor and the depth test off.
+/// Draws a camera's picture in layers: scenery, floor shadows, figures, particles, texts. It owns all of the GL
+/// objects, and leaves the whole screen bound, with blending, culling, the scissor and the depth test off.
 class WorldPainter {
 public:
     void Paint(const Scene& scene, const View& view, Color background);

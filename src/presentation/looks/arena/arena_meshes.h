@@ -18,6 +18,7 @@ Engine::Mesh WallMesh();
 Engine::Mesh PropMesh(Engine::Vec3 foot, Engine::Vec2 size);
 
 /// A new child that shows the mesh with the scenery shader.
-Engine::GameObject& AddScenery(Engine::GameObject& arena, std::string name, Engine::Mesh mesh, Engine::Texture baseMap = {});
+Engine::GameObject& AddScenery(Engine::GameObject& arena, std::string name, Engine::Mesh mesh,
+                               Engine::Texture baseMap = {});
 
 } // namespace Kestrava::ArenaEnvironment
