@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/overlays/resource_gain/resource_gain_animation.h"
+#include "ui/screens/common/modal_frame.h"
+
+#include <array>
+
+namespace Kestrava::Core {
+class GameRoot;
+}
+
+namespace Kestrava::UI::Tasks {
+
+/// The day's quests with their set bonus, and the achievements, as two segments of one modal.
+class TasksModalController {
+public:
+    /// The animation may be null.
+    TasksModalController(const Element& parent, Core::GameRoot& root, ResourceGainAnimation* resourceGainAnimation);
+
+    /// Always opens on the quests.
+    void Show();
+
+private:
+    enum Segment { Quests, Achievements, SegmentCount };
+
+    void BuildSegments();
+    void SelectSegment(int segment);
+    void Refresh();
+    void RefreshIfOpen();
+
+    void ClaimQuest(int index);
+    void ClaimSetBonus();
+    void ClaimAchievement(const std::string& id);
+    /// Runs a claim and, when it is granted, shows and sounds what it paid.
+    bool TryClaim(const std::function<bool()>& claim);
+
+    Core::GameRoot& _root;
+    Engine::Handle<ResourceGainAnimation> _resourceGainAnimation;
+    ModalFrame _modal;
+    std::array<Element, SegmentCount> _segLabels;
+    Element _dailyDot;
+    Element _achvDot;
+    Subscriptions _subscriptions;
+};
+
+} // namespace Kestrava::UI::Tasks
