@@ -1,11 +1,13 @@
 #include "app/game_scene.h"
 
+#include "app/stage_setup.h"
 #include "app/stand_ins/ads_stand_in.h"
 #include "app/stand_ins/reporting_stand_ins.h"
 #include "app/stand_ins/review_stand_in.h"
 #include "app/stand_ins/store_stand_in.h"
 #include "base/assets.h"
 #include "platform/scene/scene.h"
+#include "presentation/looks/arena/arena.h"
 #include "shell/game_loop.h"
 #include "shell/scene_time_scale.h"
 #include "ui/overlays/canvas/game_ui_bootstrap.h"
@@ -15,16 +17,6 @@ namespace Kestrava::App {
 namespace {
 
 using namespace Engine;
-
-/// Leaves the fight machine on its own timer.
-class EmptyStage : public Component,
-                   public Core::IFightManager,
-                   public Core::IFighterFlow,
-                   public Core::IFightPlayback {
-    void Initialize() override {}
-    void Initialize(Core::GameRoot&) override {}
-    void Shutdown() override {}
-};
 
 Core::ServiceKeys BuildSettings() {
     namespace Config = Core::GameConfig;
@@ -68,9 +60,10 @@ Core::GameRoot& AddSystems(Scene& scene, Core::GameEnvironment environment) {
     GameObject& systems = scene.CreateObject("GameSystems");
     systems.SetActive(false);
     systems.AddComponent<Core::GameLoop>();
-    systems.AddComponent<EmptyStage>();
+    auto& flow = AddStage(systems);
     auto& root = systems.AddComponent<Core::GameRoot>(std::move(environment));
     systems.SetActive(true);
+    ArenaEnvironment::CreateArena(scene).Follow(root.CareerService(), flow.OpponentChanged);
     return root;
 }
 

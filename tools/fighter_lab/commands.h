@@ -17,6 +17,7 @@ Action DefineClipCommand(CLI::App& command);
 Action DefineStrikeCommand(CLI::App& command);
 Action DefineCheckCommand(CLI::App& command);
 Action DefineInteractionCommand(CLI::App& command);
+Action DefineDurationsCommand(CLI::App& command);
 Action DefineLooksCommand(CLI::App& command);
 
 } // namespace Kestrava::Lab

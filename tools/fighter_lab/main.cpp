@@ -18,6 +18,7 @@ constexpr Command Commands[] = {
     {"strike", "Shows one strike with one outcome", DefineStrikeCommand},
     {"check", "Plays and measures every case of a suite, one JSON line each", DefineCheckCommand},
     {"interaction", "Plays a chain of paired interactions", DefineInteractionCommand},
+    {"durations", "Measures every action, and prints assets/fighter/durations.csv", DefineDurationsCommand},
     {"looks", "Shows one arena after another, each with another opponent", DefineLooksCommand},
 };
 

@@ -131,6 +131,11 @@ Routine FighterPairedInteractionController::CompleteEntrance() {
     return FighterEntrance::Complete(*_fighter);
 }
 
+void FighterPairedInteractionController::ResetImmediately() {
+    _recovery.Stop();
+    FighterEntrance::ResetImmediately(*_fighter);
+}
+
 void FighterPairedInteractionController::SetIdlePhase(float normalizedTime) {
     _fighter->SetIdlePhase(normalizedTime);
 }

@@ -108,6 +108,8 @@ public:
     /// First moves the root under the animated body, so that a walk starts from where the fighter is seen.
     void PrepareForSlotMovement();
     Routine CompleteEntrance();
+    /// The last resort for a fighter who is stuck: standing and free to strike at once, a recovery dropped.
+    void ResetImmediately();
 
     /// Restarts the idle cycle at the fractional part of `normalizedTime`.
     void SetIdlePhase(float normalizedTime);

@@ -57,4 +57,12 @@ Routine Complete(PairedFighter& fighter) {
     fighter.SetAttackLock(false);
 }
 
+void ResetImmediately(PairedFighter& fighter) {
+    PrepareImmediately(fighter);
+    if (Ragdoll* puppet = fighter.Puppet()) {
+        PuppetTools::SetMode(puppet, RagdollMode::Active, 0.0f);
+    }
+    fighter.SetAttackLock(false);
+}
+
 } // namespace Varkos::Fighter::FighterEntrance

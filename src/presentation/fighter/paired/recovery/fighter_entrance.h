@@ -17,6 +17,9 @@ void PrepareImmediately(PairedFighter& fighter);
 /// Hands the body back to physics, then unlocks his strikes.
 Routine Complete(PairedFighter& fighter);
 
+/// Both halves of an entrance, without waiting for the ragdoll.
+void ResetImmediately(PairedFighter& fighter);
+
 } // namespace FighterEntrance
 
 } // namespace Varkos::Fighter

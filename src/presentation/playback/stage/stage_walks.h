@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/scene/routine.h"
+#include "presentation/playback/sequence/fight_participants.h"
+
+namespace Varkos::Fighter {
+
+/// Where a fighter stands, and which way he faces, before and after a fight.
+struct StageMark {
+    Vec3 position{};
+    Quat rotation = NoRotation;
+};
+
+struct FighterTransitionSettings {
+    float movementDuration = 2;       ///< Seconds: the longest walk in or back.
+    float moveSpeed = 4;              ///< Metres a second.
+    float rotationSpeed = 360;        ///< Degrees a second.
+    float offscreenDistance = 4;      ///< Metres: the least distance of an off-screen point.
+    float outgoingBypassDistance = 5; ///< Metres behind the player: the lane by which an opponent leaves.
+};
+
+/// Moves fighters about the stage, in game time. Every walk is bounded and ends exactly on its target.
+struct StageWalks {
+    BySide<StageMark> marks;
+    FighterTransitionSettings settings;
+
+    /// Puts a fighter on his mark at once, standing still.
+    void Snap(GameObject& fighter, FightSide side) const;
+    /// Puts an opponent just beyond the right edge of the view.
+    void PlaceAtEntry(GameObject& fighter) const;
+
+    /// Slides an opponent off to the left as he is, standing or lying.
+    Routine MoveOutgoing(Handle<GameObject> fighter) const;
+    /// Walks each fighter that is given to his mark.
+    Routine MoveToMarks(BySide<Handle<GameObject>> fighters) const;
+
+private:
+    /// One frame's walk. Answers whether he was on his mark already.
+    bool StepTowardsMark(GameObject& fighter, FightSide side) const;
+    /// `direction` is 1 for the right and -1 for the left.
+    Vec3 GetOffscreenPosition(GameObject& fighter, Vec3 reference, float direction) const;
+};
+
+} // namespace Varkos::Fighter
