@@ -1,7 +1,7 @@
 #include "app/game_scene.h"
 #include "app/screen_size.h"
 #include "base/command_line.h"
-#include "platform/audio/audio_mixer.h"
+#include "platform/audio/speakers.h"
 #include "platform/host/window_host.h"
 
 using namespace Kestrava;
@@ -16,7 +16,7 @@ int Play(const std::string& dataPath, std::optional<Engine::PixelSize> size) {
     window.size = size.value_or(window.size);
     Engine::WindowHost host(window);
 
-    host.GetScene().System<Engine::AudioMixer>().Connect(Engine::AudioDevice::OpenSpeakers());
+    host.GetScene().CreateObject("Speakers").AddComponent<Engine::Speakers>();
     App::BuildGameScene(host.GetScene(), desktop, Random::UnpredictableSeed());
     host.Run();
     return 0;

@@ -42,6 +42,7 @@ std::span<const Script::Command> Script::Commands() {
         {"drag", "TARGET DX DY", "drags from an element, in pixels to the right and down", &Script::Drag},
         {"type", "TEXT", "types into the focused text field", &Script::Type},
         {"text", "TARGET", "prints an element's visible text", &Script::Text},
+        {"where", "TARGET", "prints an element's centre, in pixels from the top left", &Script::Where},
         {"state", "", "prints the live save document", &Script::State},
         {"shot", "FILE.png", "draws the frame", &Script::Shot},
         {"crash", "", "exits at once, without quitting the game", &Script::Crash},
@@ -134,6 +135,11 @@ void Script::Type(const Words& words) {
 
 void Script::Text(const Words& words) {
     _output << VisibleText(_game.Find(words[0])) << '\n';
+}
+
+void Script::Where(const Words& words) {
+    const Engine::Vec2 centre = _game.Reach(words[0]);
+    _output << fmt::format("{:.0f} {:.0f}\n", centre.x, _game.Host().GetScene().GetDisplay().size.y - centre.y);
 }
 
 void Script::State(const Words&) {

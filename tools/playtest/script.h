@@ -31,6 +31,7 @@ private:
     void Drag(const Words& words);
     void Type(const Words& words);
     void Text(const Words& words);
+    void Where(const Words& words);
     void State(const Words& words);
     void Shot(const Words& words);
     void Crash(const Words& words);

@@ -89,6 +89,10 @@ void AudioDevice::SetMasterVolume(float volume) {
     alListenerf(AL_GAIN, volume);
 }
 
+void AudioDevice::SetPaused(bool paused) {
+    paused ? alcDevicePauseSOFT(CurrentDevice()) : alcDeviceResumeSOFT(CurrentDevice());
+}
+
 std::vector<float> AudioDevice::Listen(float seconds) {
     std::vector<float> mix(static_cast<std::size_t>(seconds * LoopbackSampleRate));
     alcRenderSamplesSOFT(CurrentDevice(), mix.data(), static_cast<ALCsizei>(mix.size()));

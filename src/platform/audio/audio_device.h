@@ -29,6 +29,8 @@ public:
     void SetVolume(VoiceId voice, float volume);
     void Stop(VoiceId voice);
     void SetMasterVolume(float volume);
+    /// Paused speakers are silent and mix nothing; every voice goes on from where it was.
+    void SetPaused(bool paused);
 
     /// The next stretch of a loopback device's mix, as mono samples in -1..1.
     std::vector<float> Listen(float seconds);

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The real game in a real window, on an X server of its own, with speakers that write to a file.
+source "$(dirname "$0")/common.sh"
+
+size=390x845
+data=$scratch/data
+preferences=$data/preferences.json
+sound=$scratch/speakers.wav
+log=$scratch/game.log
+
+start_display() {
+    Xvfb -displayfd 3 -screen 0 800x1000x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+    eventually test -s "$scratch/display"
+    export DISPLAY=":$(<"$scratch/display")" SDL_VIDEODRIVER=x11
+}
+
+record_speakers() {
+    printf '[wave]\nfile = %s\n' "$sound" >"$scratch/audio.conf"
+    export ALSOFT_CONF=$scratch/audio.conf ALSOFT_DRIVERS=wave
+}
+
+# The speakers open after the window, so by then the window is there to be found.
+game_is_up() {
+    kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
+    [[ -s $sound ]] && window=$(xdotool search --onlyvisible --name '^Kestrava$')
+}
+
+start_game() {
+    rm -f "$sound"
+    kestrava --data-dir "$data" --size $size 2>"$log" &
+    game=$!
+    eventually game_is_up
+}
+
+quit_game() {
+    kill -TERM "$game"
+    wait "$game" || fail "the game ended with status $?"
+}
+
+# saved FILTER: whether the jq filter holds for the save on disk.
+saved() {
+    jq -e ".kestrava_profile | fromjson | $1" "$preferences" >/dev/null 2>&1
+}
+
+speakers_are_still() {
+    local before=$(stat -c %s "$sound")
+    sleep 1
+    (($(stat -c %s "$sound") == before))
+}
+
+speakers_are_running() {
+    ! speakers_are_still
+}
+
+a_damaged_preferences_file_is_set_aside() {
+    mkdir "$data"
+    echo '{"kestrava_profile": "{\"sche' | tee "$scratch/damaged" >"$preferences"
+    start_game
+    quit_game
+    cmp -s "$scratch/damaged" "$preferences.damaged" || fail "the damaged file was not kept"
+    grep -qF "$preferences.damaged" "$log" || fail "the game did not say where the damaged file went"
+    saved '.career.globalBoard == 0' || fail "no new game was saved"
+}
+
+a_second_game_on_the_same_folder_is_refused() {
+    expect_refusal 1 "already using $data" kestrava --data-dir "$data"
+}
+
+the_speakers_rest_while_the_window_is_hidden() {
+    eventually speakers_are_running
+    xdotool windowunmap "$window"
+    eventually speakers_are_still
+    xdotool windowmap "$window"
+    eventually speakers_are_running
+}
+
+the_game_saves_when_it_is_terminated() {
+    rm -f "$preferences"
+    quit_game
+    saved '.schemaVersion > 0' || fail "nothing was saved"
+    if grep -qE '^(warning|error):' "$log"; then fail "the game logged a problem"; fi
+}
+
+start_display
+record_speakers
+run_cases a_damaged_preferences_file_is_set_aside
+start_game
+run_cases a_second_game_on_the_same_folder_is_refused the_speakers_rest_while_the_window_is_hidden \
+    the_game_saves_when_it_is_terminated
