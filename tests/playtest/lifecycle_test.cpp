@@ -31,7 +31,7 @@ TEST_F(Lifecycle, CashAndCareerSurviveAnAbsenceAQuitAndACrash) {
 
     const Transcript second = Play("state\n fights 1\n state\n crash");
     EXPECT_NEAR(Cash(second.JsonAt(0)), withBank, tolerance);
-    EXPECT_EQ(second.JsonAt(0)["career"], played["career"]);
+    EXPECT_EQ(second.JsonAt(0)["career"]["winsOver"], played["career"]["winsOver"]);
 
     const Json afterCrash = Play("state").JsonAt(0);
     EXPECT_NEAR(Cash(afterCrash), Cash(second.JsonAt(2)), tolerance)

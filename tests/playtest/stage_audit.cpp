@@ -1,0 +1,82 @@
+#include "playtest/stage_audit.h"
+
+#include <gtest/gtest.h>
+
+namespace Kestrava::Playtest {
+
+using namespace Varkos::Fighter;
+using enum FightSide;
+
+StageAudit::StageAudit(PlayedGame& game)
+    : _game(game), _flow(*game.Root().GetObject().GetComponent<FighterFlowController>()),
+      _playback(*game.Root().GetObject().GetComponent<FightPlaybackController>()), _cash(game.Root().State().Cash()) {
+    Core::GameRoot& root = game.Root();
+    _subscriptions += root.State().OnCashChanged.Subscribe([this, &state = root.State()] {
+        _cashGainsThisFrame.push_back(state.Cash() - std::exchange(_cash, state.Cash()));
+    });
+    _subscriptions +=
+        root.Machine().OnFightFinished.Subscribe([this](const Fight::FightResult& result, const Career::FighterDef&,
+                                                        double reward) { OnFinish(result, reward); });
+    _subscriptions += root.GetScene().Phase(FramePhase::Ui).Subscribe([this] {
+        if (!std::exchange(_active, Display().active) && _active)
+            OnStart();
+        for (const FightSide side : {Left, Right})
+            _wentDown[side] |= Fighters()[side].interaction->IsTerminallyDefeated();
+        _cashGainsThisFrame.clear();
+    });
+}
+
+void StageAudit::PlayFights(int count) {
+    for (; count > 0; --count)
+        RunUntil([this, before = fights] { return fights > before; });
+}
+
+void StageAudit::RunUntil(const std::function<bool()>& condition) {
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame > 60 * OffscreenHost::FramesPerSecond)
+            throw std::runtime_error("The game has stopped.");
+        _game.Host().Step();
+    }
+}
+
+void StageAudit::OnStart() {
+    ++_starts;
+    _wentDown = {};
+    // The first strike's approach may already have taken a step.
+    EXPECT_LT(glm::distance(Fighters().left.Object().GetTransform().Position(), Vec3(-0.5f, 0, 0)), 0.11f);
+    EXPECT_LT(glm::distance(Fighters().right.Object().GetTransform().Position(), Vec3(0.5f, 0, 0)), 0.11f);
+}
+
+void StageAudit::OnFinish(const Fight::FightResult& result, double reward) {
+    SCOPED_TRACE("fight " + std::to_string(fights));
+    const auto isReward = [&](double gain) { return std::abs(gain - reward) <= 1e-9 * std::max(reward, _cash * 1e-6); };
+    EXPECT_EQ(std::ranges::count_if(_cashGainsThisFrame, isReward), 1) << "payments";
+    EXPECT_EQ(std::exchange(_starts, 0), 1);
+    if (expectsCleanShow)
+        CheckShow(result);
+    ++fights;
+    ++byFinish[static_cast<int>(result.finishType)];
+    lost += !result.playerWon;
+}
+
+void StageAudit::CheckShow(const Fight::FightResult& result) {
+    const FightSide winner = SideOf(result.playerWon);
+    const FightSide loser = Opposite(winner);
+    const BySide<float> condition{Display().playerCondition, Display().opponentCondition};
+    const bool clockRanOut = _game.Root().Machine().FightRemainingSec() <= 0;
+
+    EXPECT_FALSE(_wentDown[winner]);
+    if (result.finishType == Core::FinishType::Decision) {
+        EXPECT_TRUE(clockRanOut);
+        EXPECT_FALSE(_wentDown[loser] || Fighters().left.interaction->IsActive());
+        EXPECT_GT(condition[winner], condition[loser]);
+    } else if (clockRanOut && condition[loser] > 0) {
+        cutFinishes += fights > 0;
+    } else {
+        EXPECT_TRUE(_wentDown[loser]);
+        EXPECT_EQ(condition[loser], 0);
+        EXPECT_GT(condition[winner], 0);
+    }
+}
+
+} // namespace Kestrava::Playtest

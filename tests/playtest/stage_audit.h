@@ -1,0 +1,44 @@
+#pragma once
+
+#include "playtest/played_game.h"
+#include "presentation/playback/fight_playback_controller.h"
+
+namespace Kestrava::Playtest {
+
+/// Watches a played game, and fails the running test for every fight that is not shown as it was decided.
+class StageAudit {
+public:
+    explicit StageAudit(PlayedGame& game);
+
+    /// Runs frames until that many more fights have finished.
+    void PlayFights(int count);
+    /// Runs frames until the condition holds, for a minute of play at most.
+    void RunUntil(const std::function<bool()>& condition);
+
+    const Varkos::Fighter::FightParticipants& Fighters() const { return _flow.Fighters(); }
+    Varkos::Fighter::FightPresentationSnapshot Display() const { return _playback.Presentation(); }
+
+    /// Off for fights that a test sabotages: then only the payment is checked.
+    bool expectsCleanShow = true;
+    int fights = 0;
+    int lost = 0;
+    int cutFinishes = 0; ///< Not counting the first fight, whose clock is short.
+    std::array<int, 3> byFinish{};
+
+private:
+    void OnStart();
+    void OnFinish(const Fight::FightResult& result, double reward);
+    void CheckShow(const Fight::FightResult& result);
+
+    PlayedGame& _game;
+    Varkos::Fighter::FighterFlowController& _flow;
+    Varkos::Fighter::FightPlaybackController& _playback;
+    bool _active = false;
+    int _starts = 0;
+    std::vector<double> _cashGainsThisFrame;
+    double _cash = 0;
+    Varkos::Fighter::BySide<bool> _wentDown;
+    Subscriptions _subscriptions;
+};
+
+} // namespace Kestrava::Playtest
