@@ -27,7 +27,9 @@ public:
     static GameRoot* Instance();
 
     Event<> OnOfflineIncomeAvailable; ///< The player is back, and the return screen should show.
-    Event<> OnCornerBadgeRequested;   ///< A trainer was hired.
+    Event<>
+        OnOfflineBankPaidOnLeaving; ///< The player left without collecting, so the return screen has no more to give.
+    Event<> OnCornerBadgeRequested; ///< A trainer was hired.
 
     GameState& State() { return _game->State(); }
     Career::CareerService& CareerService() { return _game->Career(); }

@@ -23,7 +23,10 @@ void Presence::Leave() {
         return;
     _leftAt = _root.GetTime().RealNow();
     GameTimeScale::Freeze();
-    PayWaitingBank();
+    if (IsBankWaiting()) {
+        PayWaitingBank();
+        _root.OnOfflineBankPaidOnLeaving.Raise();
+    }
     WriteSnapshot();
     _root.Save().SaveNow("pause");
     TrackSessionEnd();

@@ -17,7 +17,8 @@ public:
 
     /// The animation and the reveal may be null.
     DailyRewardModalController(const Element& parent, Core::GameRoot& root,
-                               ResourceGainAnimation* resourceGainAnimation, ShowCardReveal showCardReveal);
+                               Engine::Handle<ResourceGainAnimation> resourceGainAnimation,
+                               ShowCardReveal showCardReveal);
 
     /// After a claimed card it waits for the end of the card's reveal.
     Event<> OnClosed;

@@ -12,8 +12,8 @@ class OfflineReturnModalController {
 public:
     /// The animation and both actions may be null.
     OfflineReturnModalController(const Element& parent, Core::GameRoot& root,
-                                 ResourceGainAnimation* resourceGainAnimation, Element::Action showNoAdsOffer,
-                                 Element::Action onCapUpgraded);
+                                 Engine::Handle<ResourceGainAnimation> resourceGainAnimation,
+                                 Element::Action showNoAdsOffer, Element::Action onCapUpgraded);
 
     Event<> OnClosed;
 

@@ -15,7 +15,8 @@ namespace Kestrava::UI::Tasks {
 class TasksModalController {
 public:
     /// The animation may be null.
-    TasksModalController(const Element& parent, Core::GameRoot& root, ResourceGainAnimation* resourceGainAnimation);
+    TasksModalController(const Element& parent, Core::GameRoot& root,
+                         Engine::Handle<ResourceGainAnimation> resourceGainAnimation);
 
     /// Always opens on the quests.
     void Show();
@@ -28,9 +29,10 @@ private:
     void Refresh();
     void RefreshIfOpen();
 
+    // A granted claim rebuilds the lists, and with them the button that was tapped: so these keep their own arguments.
     void ClaimQuest(int index);
     void ClaimSetBonus();
-    void ClaimAchievement(const std::string& id);
+    void ClaimAchievement(std::string id);
     /// Runs a claim and, when it is granted, shows and sounds what it paid.
     bool TryClaim(const std::function<bool()>& claim);
 
