@@ -1,3 +1,4 @@
+#include "core/economy_formulas.h"
 #include "playtest/journey.h"
 
 namespace Kestrava::Playtest {
@@ -20,7 +21,8 @@ double RatePerMinute(const Json& document) {
 
 TEST_F(Lifecycle, CashAndCareerSurviveAnAbsenceAQuitAndACrash) {
     const Transcript first = Play("fights 3\n state\n away 10800\n state");
-    const Json played = first.JsonAt(3);
+    Json played = first.JsonAt(3);
+    played["career"]["boardEntryPower"] = Core::EconomyFormulas::ExpectedPower(0); // Filled in by the first load.
     const double tolerance = RatePerMinute(played) / 10;
     EXPECT_EQ(played["counters"]["fightsTotal"], 3);
     EXPECT_NEAR(Cash(first.JsonAt(4)), Cash(played), tolerance) << "the bank waits for the player";
@@ -31,7 +33,7 @@ TEST_F(Lifecycle, CashAndCareerSurviveAnAbsenceAQuitAndACrash) {
 
     const Transcript second = Play("state\n fights 1\n state\n crash");
     EXPECT_NEAR(Cash(second.JsonAt(0)), withBank, tolerance);
-    EXPECT_EQ(second.JsonAt(0)["career"]["winsOver"], played["career"]["winsOver"]);
+    EXPECT_EQ(second.JsonAt(0)["career"], played["career"]);
 
     const Json afterCrash = Play("state").JsonAt(0);
     EXPECT_NEAR(Cash(afterCrash), Cash(second.JsonAt(2)), tolerance)
