@@ -10,6 +10,7 @@
 #include "presentation/looks/arena/arena.h"
 #include "shell/game_loop.h"
 #include "shell/scene_time_scale.h"
+#include "ui/home/home_screen_bootstrap.h"
 #include "ui/overlays/canvas/game_ui_bootstrap.h"
 #include "ui/overlays/loading/loading_screen_bootstrap.h"
 
@@ -74,6 +75,7 @@ Core::GameRoot& BuildGameScene(Scene& scene, Desktop& desktop, std::int64_t seed
     Core::GameRoot& root = AddSystems(scene, AddStandIns(scene, desktop, seed));
     UI::Loading::LoadingScreenBootstrap::OnSceneLoaded(scene);
     UI::GameUIBootstrap::OnSceneLoaded(scene);
+    UI::Home::HomeScreenBootstrap::OnSceneLoaded(scene);
     return root;
 }
 

@@ -42,6 +42,7 @@ FighterFlowController& AddStage(GameObject& systems) {
         .playerTemplate = CreateFighter,
         .opponentTemplate = CreateFighter,
         .wrestlerAnimatorController = &WrestlerController(),
+        .cameraController = Varkos::CreateFightCamera(systems.GetScene()),
     });
     using Durations = FighterActionDurationDatabase;
     systems.AddComponent<FightPlaybackController>(manager, flow, systems.AddComponent<RingSounds>(),

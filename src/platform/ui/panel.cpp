@@ -29,6 +29,9 @@ float Panel::Scale() const {
         return 1.0f;
     }
     const Vec2 ratio = _context->ScreenSize() / _settings.referenceSize;
+    if (_settings.showsWholeReference) {
+        return std::min(ratio.x, ratio.y);
+    }
     return std::pow(ratio.x, 1.0f - _settings.matchHeight) * std::pow(ratio.y, _settings.matchHeight);
 }
 

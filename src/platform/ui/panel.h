@@ -10,6 +10,7 @@ struct PanelSettings {
     int sortingOrder = 0; ///< Higher is drawn later and takes the pointer first. All lie over the 3D view.
     Vec2 referenceSize{390.0f, 845.0f}; ///< Panel units.
     float matchHeight = 0.0f;           ///< 0 always shows the reference width, 1 the reference height.
+    bool showsWholeReference = false;   ///< In place of `matchHeight`: never less than the reference, either way.
 };
 
 /// One layer of the UI: a tree of elements that covers the screen.

@@ -24,15 +24,15 @@ public:
     OfferBannerView(const Element& court, Core::GameRoot& game, const ShowOffer& showOffer);
 
     void Hide() const { _root.Hide(); }
-    void ShowSingle(const Shop::ShopItem& product) const;
+    void ShowSingle(const Kestrava::Shop::ShopItem& product) const;
     void ShowIcons(const std::vector<std::string>& skus) const;
 
 private:
     void SetMode(bool showsIcons, std::string_view sku) const;
-    void ShowFighter(const Scouting::CardDef& card) const;
+    void ShowFighter(const Kestrava::Scouting::CardDef& card) const;
     void ShowFighterIcon(const std::string& name, Core::SkillType leadSkill) const;
     /// Null for anything but a fighter pack.
-    const Scouting::CardDef* LeadCard(std::string_view sku) const;
+    const Kestrava::Scouting::CardDef* LeadCard(std::string_view sku) const;
 
     Core::GameRoot& _game;
     Element _root;

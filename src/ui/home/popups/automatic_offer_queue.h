@@ -11,20 +11,20 @@ namespace Kestrava::UI::Home {
 class AutomaticOfferQueue {
 public:
     /// Answers whether the offer is shown.
-    using TryShow = std::function<bool(const std::string& sku, const Shop::OfferAnalyticsContext&)>;
+    using TryShow = std::function<bool(const std::string& sku, const Kestrava::Shop::OfferAnalyticsContext&)>;
 
     AutomaticOfferQueue(std::function<bool()> isPopupOpen, TryShow tryShow)
         : _isPopupOpen(std::move(isPopupOpen)), _tryShow(std::move(tryShow)) {}
 
     /// False when the offer is neither shown nor waiting. A SKU waits only once, with its first context.
-    bool ShowOrEnqueue(const std::string& sku, const Shop::OfferAnalyticsContext& context);
+    bool ShowOrEnqueue(const std::string& sku, const Kestrava::Shop::OfferAnalyticsContext& context);
     /// Offers that can't be shown when their turn comes are dropped.
     void Tick();
 
 private:
     struct Entry {
         std::string sku;
-        Shop::OfferAnalyticsContext context;
+        Kestrava::Shop::OfferAnalyticsContext context;
     };
 
     std::function<bool()> _isPopupOpen;
