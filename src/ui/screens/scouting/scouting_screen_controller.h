@@ -2,23 +2,17 @@
 
 #include "platform/scene/component.h"
 #include "ui/kit/elements.h"
+#include "ui/screens/scouting/scouting_fwd.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
-namespace Kestrava::Core {
-class GameRoot;
-}
-namespace Kestrava::Scouting {}
 namespace Kestrava::UI {
 class ResourceGainAnimation;
 }
 
 namespace Kestrava::UI::Scouting {
-
-// Within the interface this namespace hides the services' one of the same name, so it answers for both.
-using namespace Kestrava::Scouting;
 
 /// The trainer market. Its document also brings two popups, "scouting-department-overlay" and
 /// "scouting-reveal-overlay", which the home screen moves to its root. Without the document it does nothing.
