@@ -23,13 +23,13 @@ void Presence::Leave() {
         return;
     _leftAt = _root.GetTime().RealNow();
     GameTimeScale::Freeze();
-    if (IsBankWaiting()) {
-        PayWaitingBank();
-        _root.OnOfflineBankPaidOnLeaving.Raise();
-    }
+    const bool hadBank = IsBankWaiting();
+    PayWaitingBank();
     WriteSnapshot();
     _root.Save().SaveNow("pause");
     TrackSessionEnd();
+    if (hadBank)
+        _root.OnOfflineBankPaidOnLeaving.Raise();
 }
 
 void Presence::Return() {

@@ -20,8 +20,8 @@ constexpr int DayCount = 7;
 constexpr int LastOfFirstRow = 3;
 constexpr int GrandPrizeDay = DayCount - 1;
 constexpr float TileGapPercent = 5;
-/// Bytes. A longer reward text takes two lines, in a smaller font.
-constexpr std::size_t LongestShortText = 8;
+/// Characters. A longer reward text takes two lines, in a smaller font.
+constexpr int LongestShortText = 8;
 
 Element BuildTile(Core::GameRoot& root, int day) {
     const RetentionService& retention = root.Retention();
@@ -36,7 +36,7 @@ Element BuildTile(Core::GameRoot& root, int day) {
         tile.Set("margin-right", Percent(TileGapPercent));
     return tile.SetClass("done", isDone)
         .SetClass("now", day == retention.NextCalendarIndex() && retention.CalendarRewardAvailable())
-        .SetClass("day--wordy", reward.size() > LongestShortText)
+        .SetClass("day--wordy", Utf16Length(reward) > LongestShortText)
         .SetClass("day--grand", isGrandPrize);
 }
 
