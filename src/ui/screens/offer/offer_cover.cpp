@@ -11,7 +11,8 @@ namespace Kestrava::UI::Offers {
 void PaintCover(Core::GameRoot& root, const OfferViewData& data, const Element& art) {
     const Vec2 size = data.mainSprite.Size();
     art.Clear().SetBackgroundImage(data.mainSprite).Set("aspect-ratio", size.x / size.y);
-    if (const Scouting::CardDef* trainer = root.Cards().Get(OfferPresentationFactory::CardId(data.product.sku))) {
+    if (const Kestrava::Scouting::CardDef* trainer =
+            root.Cards().Get(OfferPresentationFactory::CardId(data.product.sku))) {
         art.Add(Div("offer-cover__trainer")).SetBackgroundImage(DesignSystem::PortraitAtlas::Get(trainer->portrait));
         art.Add(Div("offer-cover__loot"));
     }

@@ -65,7 +65,7 @@ void OfferModalView::FillOrdinary(Core::GameRoot& root, const OfferViewData& dat
 
 void OfferModalView::AddFighterCard(Core::GameRoot& root, const OfferViewData& data) {
     _fighterView = FighterOfferView::Create(root, data, FighterOfferLayout::Popup);
-    _fighterView->purchase.OnClick(_actions.purchase);
+    _fighterView->purchase.SetName("fighter-offer-purchase").OnClick(_actions.purchase);
     _fighterHost.Add(_fighterView->root);
 }
 

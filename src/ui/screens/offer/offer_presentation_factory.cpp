@@ -15,7 +15,7 @@ using Kestrava::Shop::ProductKind;
 using Kestrava::Shop::ShopCatalog;
 using Kestrava::Shop::ShopItem;
 
-Sprite CoverOf(const ShopItem& item, const Scouting::CardDef* card) {
+Sprite CoverOf(const ShopItem& item, const Kestrava::Scouting::CardDef* card) {
     if (item.kind == ProductKind::StarterPack)
         return OfferArtCatalog::StarterPackCover();
     if (item.kind == ProductKind::NoAdsPlus)
@@ -33,7 +33,7 @@ std::optional<OfferViewData> Create(Core::GameRoot& root, std::string_view sku) 
     const ShopItem* item = ShopCatalog::FindProduct(sku);
     if (!item)
         return std::nullopt;
-    const Scouting::CardDef* card = root.Cards().Get(CardId(sku));
+    const Kestrava::Scouting::CardDef* card = root.Cards().Get(CardId(sku));
     const Sprite cover = CoverOf(*item, card);
     if (!cover) {
         Log::Error("OfferPresentationFactory: главный спрайт для " + item->sku + " не найден.");

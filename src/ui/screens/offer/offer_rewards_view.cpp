@@ -18,7 +18,7 @@ std::string IconClass(OfferItemIcon icon) {
     return icon == OfferItemIcon::Gems ? "icon-gem" : "icon-money";
 }
 
-Element CreateCardDetail(const Scouting::CardDef& card) {
+Element CreateCardDetail(const Kestrava::Scouting::CardDef& card) {
     const Element portrait = Div("offer-card-detail__portrait");
     DesignSystem::DesignSystemKit::SetPortrait(portrait, card.portrait, card.rarity);
     const double bonus = Core::GameConfig::RarityBonus[static_cast<std::size_t>(card.rarity)];
@@ -53,7 +53,7 @@ Element Create(Core::GameRoot& root, const OfferViewData& data) {
 void Populate(Core::GameRoot& root, const OfferViewData& data, const Element& cardDetails, const Element& items) {
     cardDetails.Clear();
     for (const OfferItemData& item : data.items)
-        if (const Scouting::CardDef* card = root.Cards().Get(item.cardId))
+        if (const Kestrava::Scouting::CardDef* card = root.Cards().Get(item.cardId))
             cardDetails.Add(CreateCardDetail(*card));
     cardDetails.SetDisplayed(cardDetails.ChildCount() > 0);
 

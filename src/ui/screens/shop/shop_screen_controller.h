@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/event.h"
+#include "meta/shop/shop_catalog.h"
 #include "ui/screens/offer/offer_checkout.h"
 #include "ui/screens/shop/ad_reward_cell.h"
 
@@ -27,10 +28,11 @@ private:
     void RefreshStarterPack();
     void RefreshFighterOffers();
     void RefreshDeals();
-    void RefreshGrids();
+    void HideWhenEmpty(const Element& list, std::string_view sectionTitle);
+    void RefreshGrid(const Element& grid, ProductKind kind, AdRewardCell& adReward);
     void RefreshAdRewards();
     /// The click handler of a price button.
-    Element::Action Purchase(std::string_view sku);
+    Element::Action Purchase(const std::string& sku);
 
     Core::GameRoot& _root;
     Offers::OfferCheckout _checkout;
