@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/kit/elements.h"
+
+namespace Kestrava::Core {
+class GameRoot;
+}
+
+namespace Kestrava::UI::Home {
+
+/// The result, shown over the court in the pause after a fight: the purse, and the finish bonus or a piece of advice.
+class VerdictPlaque {
+public:
+    VerdictPlaque(const Element& court, Core::GameRoot& game);
+
+    /// Seconds of game time.
+    void Tick(float deltaTime);
+
+private:
+    bool IsDue() const;
+    void Open();
+    void Close();
+    void ShowResult() const;
+    void ShowFinishBonus() const;
+    void ShowAdvice() const;
+    /// Puts one of the two rows above the other, with the rule between them.
+    void StackRows(std::string_view upper, std::string_view lower) const;
+
+    Core::GameRoot& _game;
+    Element _plaque;
+    Element _countdown;
+    bool _visible = false;
+    float _elapsed = 0;
+};
+
+} // namespace Kestrava::UI::Home
