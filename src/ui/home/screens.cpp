@@ -1,9 +1,50 @@
 #include "ui/home/screens.h"
 
+#include "shell/game_root.h"
+#include "ui/home/popups/popup_layout.h"
+
 namespace Kestrava::UI::Home {
+namespace {
 
-Screens::Screens(const Element&, Core::GameRoot&) {}
+namespace Placements = Kestrava::Shop::OfferPlacements;
+using Core::GameConfig::FightOfferSlot::IncomeX2Sku;
+using Core::GameConfig::FightOfferSlot::NoAdsSku;
 
-void Screens::ShowTab(std::optional<Tab>) {}
+Element ContainerOf(const Element& root, Tab tab) {
+    return root.Get(DefOf(tab).container);
+}
+
+/// Answers the root, now with the popups that the tabs brought along on top of it.
+const Element& WithTabPopupsLifted(const Element& root) {
+    MovePopupToRoot(root, "scouting-department-overlay");
+    MovePopupToRoot(root, "scouting-reveal-overlay");
+    return root;
+}
+
+} // namespace
+
+Screens::Screens(const Element& root, Core::GameRoot& game, const Engine::Handle<ResourceGainAnimation>& gain,
+                 const Element::Action& onCapUpgraded)
+    : incomeX2(root, game, [this] { OpenOffer(IncomeX2Sku, Placements::IncomeX2Popup); }), tasks(root, game, gain),
+      offlineReturn(
+          root, game, gain, [this] { OpenOffer(NoAdsSku, Placements::OfflineReturnPopup); }, onCapUpgraded),
+      offlineCap(
+          root, game, [this] { OpenOffer(NoAdsSku, Placements::OfflineReturnPopup); }, onCapUpgraded),
+      scouting(ContainerOf(root, Tab::Scouting), game, gain),
+      dailyReward(root, game, gain, std::bind_front(&Scouting::ScoutingScreenController::ShowCardReveal, &scouting)),
+      shop(ContainerOf(root, Tab::Shop), game, gain), offer(WithTabPopupsLifted(root), game, gain),
+      _returnFromBackground(game.OnOfflineIncomeAvailable.Subscribe([this] { offlineReturn.ShowIfNeeded(); })) {
+    shop.OnDailyBannerClick = [this] { dailyReward.Show(); };
+}
+
+void Screens::ShowTab(std::optional<Tab> tab) {
+    tab == Tab::Scouting ? scouting.OnShown() : scouting.OnHidden();
+    if (tab == Tab::Shop)
+        shop.OnShown();
+}
+
+void Screens::OpenOffer(std::string_view sku, std::string_view placement) {
+    offer.Show(sku, Kestrava::Shop::OfferAnalyticsContext::Button(placement));
+}
 
 } // namespace Kestrava::UI::Home
