@@ -21,6 +21,7 @@ public:
 
     Engine::OffscreenHost& Host() { return _host; }
     Core::GameRoot& Root() { return _root; }
+    VirtualCalendar& Calendar() { return _calendar; }
     Engine::UiContext& Ui();
 
     /// The shown element that a target names: a name or ".class", with ":N" for the Nth match from 0.

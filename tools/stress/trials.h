@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Each trial plays the whole game off screen, answers a line about what it saw, and throws when a promise is broken.
+namespace Kestrava::Stress {
+
+/// Kills the game at random moments while it buys and saves. Every restart must load, with no acknowledged purchase
+/// lost and nothing paid twice.
+std::string KillTrial(int kills, std::int64_t seed);
+
+/// While no file can grow, the game must log it, go on and leave the old save whole; afterwards it must save again.
+std::string FullDiskTrial(std::int64_t seed);
+
+/// Random play must log no problem, keep the wallet sound, leave no modal that cannot be closed and not stop the
+/// fights. With `verbose` it names each action before it, which shows what led to a crash.
+std::string MonkeyTrial(int actions, std::int64_t seed, bool verbose);
+
+/// Memory must grow by less than 5 MB from the end of the first `warmUpFights` to the end of all `fights`.
+std::string MemoryTrial(int fights, int warmUpFights, std::int64_t seed);
+
+} // namespace Kestrava::Stress
