@@ -6,6 +6,8 @@
 #include "core/string_tables.h"
 #include "platform/storage/data_folder.h"
 
+#include <functional>
+
 namespace Kestrava::App {
 
 /// What the game keeps on this computer, and the language it speaks there. It must outlive the game's scene.
@@ -22,6 +24,8 @@ struct Desktop {
     EventJournal journal;
     Settings::StringTables texts;
     Settings::Loc::Binding localization;
+    /// Left empty by programs that run without a player, so that they never start a browser.
+    std::function<void(std::string_view address)> openWebAddress;
 };
 
 } // namespace Kestrava::App

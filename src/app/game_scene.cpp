@@ -54,6 +54,8 @@ Core::GameEnvironment AddStandIns(Scene& scene, Desktop& desktop, std::int64_t s
         .rostersCsv = ReadAsset("data/roster.csv"),
         .cardsCsv = ReadAsset("data/cards.csv"),
         .seed = seed,
+        .version = KESTRAVA_VERSION,
+        .openWebAddress = desktop.openWebAddress,
     };
 }
 

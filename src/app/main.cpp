@@ -2,6 +2,7 @@
 #include "app/screen_size.h"
 #include "base/command_line.h"
 #include "platform/audio/speakers.h"
+#include "platform/host/web_address.h"
 #include "platform/host/window_host.h"
 
 using namespace Kestrava;
@@ -10,6 +11,7 @@ namespace {
 
 int Play(const std::string& dataPath, std::optional<Engine::PixelSize> size) {
     App::Desktop desktop(dataPath.empty() ? App::Desktop::DefaultDataPath() : dataPath, App::Desktop::UserLanguage());
+    desktop.openWebAddress = Engine::OpenWebAddress;
 
     Engine::WindowHost::Settings window{.title = "Kestrava", .framesPerSecond = Core::GameConfig::TargetFrameRate};
     window.fitDisplay = !size;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace Kestrava::Services {
 class IAttributionSdk;
@@ -40,6 +42,9 @@ struct GameEnvironment {
     std::string rostersCsv;
     std::string cardsCsv;
     std::int64_t seed = 0; ///< Of the run's generator.
+    std::string version{}; ///< Of the application, such as "1.0.0".
+    /// Shows a page in the browser; empty on a device without one.
+    std::function<void(std::string_view address)> openWebAddress{};
 };
 
 } // namespace Kestrava::Core

@@ -79,6 +79,11 @@ bool GameRoot::TryBuyOfflineCapUpgrade() {
     return true;
 }
 
+void GameRoot::OpenWebAddress(std::string_view address) const {
+    if (_environment.openWebAddress)
+        _environment.openWebAddress(address);
+}
+
 void GameRoot::RequestStoreReview() {
     try {
         _environment.reviewPrompt.Ask(LocalizedReviewConfirmation());

@@ -61,6 +61,7 @@ public:
     /// The fight being fought; between two fights, the last one.
     int CurrentFightNumber();
     double MinutesSinceInstall();
+    const std::string& Version() const { return _environment.version; }
 
     bool TrySpendGems(int amount, std::string_view source) { return State().TrySpendGems(amount, source); }
     void AddGems(int amount, std::string_view source) { State().AddGems(amount, source); }
@@ -69,6 +70,7 @@ public:
     void BeginTelemetryBoard() { _game->BeginTelemetryBoard(); }
     bool TryBuyOfflineCapUpgrade();
     void RequestStoreReview();
+    void OpenWebAddress(std::string_view address) const;
 
 private:
     void Awake() override;

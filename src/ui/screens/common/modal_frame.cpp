@@ -6,6 +6,13 @@
 
 namespace Kestrava::UI {
 
+void MakeDismissible(const Element& overlay, const Element& card, const Element& closeButton) {
+    const auto hide = [overlay] { overlay.Hide(); };
+    DesignSystem::DesignSystemKit::MakePressable(closeButton).OnClick(hide);
+    overlay.OnClick(hide);
+    card.On(Engine::PointerAction::Click, [](Engine::PointerEvent& event) { event.StopPropagation(); });
+}
+
 ModalFrame::ModalFrame(const Element& parent, std::string_view document, std::string prefix,
                        std::string_view missingError)
     : _prefix(std::move(prefix)) {
@@ -24,10 +31,7 @@ Element ModalFrame::Button(std::string_view name, Element::Action onClick) const
 }
 
 void ModalFrame::MakeDismissible() const {
-    const auto hide = [overlay = _overlay] { overlay.Hide(); };
-    Button("close", hide);
-    _overlay.OnClick(hide);
-    Get("card").On(Engine::PointerAction::Click, [](Engine::PointerEvent& event) { event.StopPropagation(); });
+    UI::MakeDismissible(_overlay, Get("card"), Get("close"));
 }
 
 } // namespace Kestrava::UI
