@@ -1,16 +1,11 @@
 #include "shell/game_root.h"
 
-#include "base/assets.h"
 #include "base/log.h"
 #include "core/save/save_json.h"
 #include "core/scoped_asset_texts.h"
-#include "meta/ads/mediation_sdk.h"
-#include "meta/analytics/sdk/attribution_sdk.h"
-#include "meta/analytics/sdk/remote_analytics_sdk.h"
-#include "meta/analytics/sdk/social_sdk.h"
 #include "shell/game_loop.h"
-#include "shell/review_prompt.h"
 #include "shell/scene_time_scale.h"
+#include "support/fake_device.h"
 
 #include <gmock/gmock.h>
 
@@ -20,52 +15,6 @@ namespace {
 using namespace Services;
 using testing::Contains;
 using testing::ElementsAre;
-
-/// A whole phone that writes down, in one list, each save and each analytics event.
-struct Device : MemoryPreferences, IMediationSdk, IRemoteAnalyticsSdk, IAttributionSdk, ISocialSdk, IReviewPrompt {
-    std::vector<std::string> trail;
-
-    void Flush() override { trail.push_back("save"); }
-    void ReportEvent(std::string_view name, std::string_view) override { trail.emplace_back(name); }
-    void Ask(const ReviewConfirmation&) override { throw Error("no store"); }
-
-    std::string Name() const override { return "test"; }
-    std::string CountryCode() const override { return {}; }
-    void DeliverCallbacksOnMainThread() override {}
-
-    bool IsInConsentRegion() const override { return false; }
-    std::optional<bool> ConsentAnswer() const override { return {}; }
-    bool HasConsentForm() const override { return false; }
-    void ShowConsentForm(std::function<void(bool)>) override {}
-    void LoadRewarded(std::string_view) override {}
-    bool IsRewardedReady(std::string_view) const override { return true; }
-    void ShowRewarded(std::string_view, std::string_view) override {}
-    void Activate(const RemoteAnalyticsConfig&) override {}
-    void SendEventsBuffer() override {}
-    void SetDebugLogging(bool) override {}
-    void Initialize(std::string_view, std::string_view) override {}
-    void CollectConsentString(bool) override {}
-    void StartObservingPurchases(const PurchaseObservation&) override {}
-    void StopObservingPurchases() override {}
-    void Start() override {}
-    void LogAdRevenue(const AttributedAdRevenue&) override {}
-    bool IsConfigured() const override { return true; }
-    void Initialize(std::function<void(bool)>) override {}
-    void SetAutomaticEventLogging(bool) override {}
-    void SetAdvertiserIdCollection(bool) override {}
-    void ReportAppActivation() override {}
-    void LogPurchase(const SocialPurchase&) override {}
-};
-
-struct Manager : Engine::Component, IFightManager {
-    void Initialize() override {}
-    void Shutdown() override {}
-};
-
-/// Shows nothing, and so leaves the fight machine on its own timer.
-struct EmptyStage : Engine::Component, IFighterFlow, IFightPlayback {
-    void Initialize(GameRoot&) override {}
-};
 
 struct GameRootTest : testing::Test {
     GameRootTest() {
@@ -98,17 +47,7 @@ struct GameRootTest : testing::Test {
     Shop::MockStoreAdapter store;
     Engine::Scene scene;
     Engine::GameObject& systems = Inactive(scene.CreateObject("GameSystems"));
-    GameRoot& root =
-        systems.AddComponent<GameRoot>(GameEnvironment{device,
-                                                       store,
-                                                       device,
-                                                       device,
-                                                       device,
-                                                       device,
-                                                       device,
-                                                       {"0000000000000001", "0000000000000002", "key", "key"},
-                                                       ReadAsset("data/roster.csv"),
-                                                       ReadAsset("data/cards.csv")});
+    GameRoot& root = systems.AddComponent<GameRoot>(device.Environment(store));
 
 private:
     static Engine::GameObject& Inactive(Engine::GameObject& object) {

@@ -1,6 +1,5 @@
 #include "ui/screens/offer/offer_modal_controller.h"
 
-#include "base/log.h"
 #include "shell/game_root.h"
 #include "ui/screens/offer/offer_modal_view.h"
 #include "ui/screens/offer/offer_presentation_factory.h"
@@ -9,14 +8,12 @@ namespace Kestrava::UI::Offers {
 
 OfferModalController::OfferModalController(const Element& parent, Core::GameRoot& root,
                                            Engine::Handle<ResourceGainAnimation> resourceGainAnimation)
-    : _root(root), _checkout(root.Shop(), std::move(resourceGainAnimation)) {
-    if (!parent.AddDocument("OfferModal")) {
-        Log::Error("OfferModalController: документ OfferModal не найден в ресурсах.");
+    : _root(root), _checkout(root.Shop(), std::move(resourceGainAnimation)),
+      _frame(parent, "OfferModal", "offer", "OfferModalController: документ OfferModal не найден в ресурсах.") {
+    if (!_frame)
         return;
-    }
-    _view = std::make_unique<OfferModalView>(
-        parent.Get("offer-overlay"),
-        OfferModalView::Actions{.close = [this] { Close(); }, .purchase = [this] { Purchase(); }});
+    _view = std::make_unique<OfferModalView>(_frame, [this] { Purchase(); });
+    _frame.Button("close", [this] { Close(); });
     _shopChanged = root.Shop().OnChanged.Subscribe([this] { RefreshPrice(); });
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/event.h"
+#include "ui/screens/common/modal_frame.h"
 #include "ui/screens/offer/offer_checkout.h"
 #include "ui/screens/offer/offer_view_data.h"
 #include "ui/screens/offer/stage_chain.h"
 
 #include <memory>
-#include <optional>
 
 namespace Kestrava::Core {
 class GameRoot;
@@ -51,7 +51,8 @@ private:
 
     Core::GameRoot& _root;
     OfferCheckout _checkout;
-    std::unique_ptr<OfferModalView> _view;
+    ModalFrame _frame;
+    std::unique_ptr<OfferModalView> _view; ///< Null without the document.
     State _state = State::Closed;
     const Kestrava::Shop::ShopItem* _product = nullptr; ///< Of the offer on screen.
     Context _analyticsContext;

@@ -2,7 +2,6 @@
 
 #include "base/text.h"
 #include "platform/ui/panel.h"
-#include "ui/kit/controls/pressable.h"
 #include "ui/screens/offer/offer_cover.h"
 #include "ui/screens/offer/offer_rewards_view.h"
 
@@ -11,7 +10,6 @@
 namespace Kestrava::UI::Offers {
 namespace {
 
-using DesignSystem::DesignSystemKit::MakePressable;
 using Kestrava::Shop::ProductKind;
 
 /// Kept free on each side of a fighter's card, in screen pixels.
@@ -25,14 +23,11 @@ std::string_view BannerTone(const Kestrava::Shop::ShopItem& product) {
 
 } // namespace
 
-OfferModalView::OfferModalView(const Element& overlay, Actions actions)
-    : _actions(std::move(actions)), _overlay(overlay), _card(overlay.Get("offer-card")),
-      _purchase(overlay.Get("offer-purchase")), _price(overlay.Get("offer-price")),
-      _expiration(overlay.Get("offer-expiration")), _fighterHost(overlay.Get("fighter-offer-host")) {
-    MakePressable(overlay.Get("offer-close")).OnClick(_actions.close);
-    MakePressable(_purchase).OnClick(_actions.purchase);
-    _card.Parent().OnGeometryChanged([this](const Box&) { FitFighterCard(); });
-}
+OfferModalView::OfferModalView(const ModalFrame& frame, Element::Action onPurchase)
+    : _onPurchase(std::move(onPurchase)), _overlay(frame.Get("overlay")), _card(frame.Get("card")),
+      _purchase(frame.Button("purchase", _onPurchase)), _price(frame.Get("price")),
+      _expiration(frame.Get("expiration")), _fighterHost(_card.Get("fighter-offer-host")),
+      _viewportResized(_card.Parent().ListenToGeometry([this](const Box&) { FitFighterCard(); })) {}
 
 void OfferModalView::Fill(Core::GameRoot& root, const OfferViewData& data) {
     const bool isFighterPack = data.product.kind == ProductKind::FighterPack;
@@ -65,7 +60,7 @@ void OfferModalView::FillOrdinary(Core::GameRoot& root, const OfferViewData& dat
 
 void OfferModalView::AddFighterCard(Core::GameRoot& root, const OfferViewData& data) {
     _fighterView = FighterOfferView::Create(root, data, FighterOfferLayout::Popup);
-    _fighterView->purchase.SetName("fighter-offer-purchase").OnClick(_actions.purchase);
+    _fighterView->purchase.SetName("fighter-offer-purchase").OnClick(_onPurchase);
     _fighterHost.Add(_fighterView->root);
 }
 

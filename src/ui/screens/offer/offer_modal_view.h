@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/screens/common/modal_frame.h"
 #include "ui/screens/offer/fighter_offer_view.h"
 
 #include <cstdint>
@@ -10,14 +11,7 @@ namespace Kestrava::UI::Offers {
 /// The elements of the offer modal, in its three layouts: the starter pack, a fighter pack, and any other offer.
 class OfferModalView {
 public:
-    struct Actions {
-        Element::Action close;
-        Element::Action purchase;
-    };
-
-    /// Takes the overlay over, and destroys it in the end.
-    OfferModalView(const Element& overlay, Actions actions);
-    ~OfferModalView() { _overlay.Destroy(); }
+    OfferModalView(const ModalFrame& frame, Element::Action onPurchase);
     OfferModalView(const OfferModalView&) = delete;
     OfferModalView& operator=(const OfferModalView&) = delete;
 
@@ -37,7 +31,7 @@ private:
     void FillOrdinary(Core::GameRoot& root, const OfferViewData& data) const;
     void AddFighterCard(Core::GameRoot& root, const OfferViewData& data);
 
-    Actions _actions;
+    Element::Action _onPurchase;
     Element _overlay;
     Element _card;
     Element _purchase;
@@ -45,6 +39,7 @@ private:
     Element _expiration;
     Element _fighterHost;
     std::optional<FighterOfferHandle> _fighterView;
+    Subscription _viewportResized;
 };
 
 } // namespace Kestrava::UI::Offers
