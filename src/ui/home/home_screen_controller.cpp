@@ -54,7 +54,8 @@ private:
 };
 
 HomeScreenController::Page::Page(const Element& root, Core::GameRoot& game)
-    : _header(root, game, HeaderActions()), _upgrades(root, game), _fightZone(root, game, [] {}),
+    : _header(root, game, HeaderActions()), _upgrades(root, game),
+      _fightZone(root, game, [this] { _screens.careerMap.Show(); }),
       _resourceGain(CreateResourceGain(root, game.GetScene())),
       _screens(root, game, _resourceGain, [this] { _header.RefreshOfflineCapEntry(); }),
       _navigation(root, game, [this](std::optional<Tab> tab) { _screens.ShowTab(tab); }),
@@ -71,6 +72,7 @@ HomeScreenController::Page::~Page() {
 
 HomeHeader::Actions HomeScreenController::Page::HeaderActions() {
     return {
+        .openSettings = [this] { _screens.settings.Show(); },
         .openOfflineCap = [this] { _screens.offlineCap.Show(); },
         .openDailyReward = [this] { _screens.dailyReward.Show(); },
         .openIncomeX2 = [this] { _screens.incomeX2.Show(); },

@@ -18,6 +18,8 @@ Element ContainerOf(const Element& root, Tab tab) {
 const Element& WithTabPopupsLifted(const Element& root) {
     MovePopupToRoot(root, "scouting-department-overlay");
     MovePopupToRoot(root, "scouting-reveal-overlay");
+    MovePopupToRoot(root, "corner-sheet-overlay");
+    MovePopupToRoot(root, "corner-modal-overlay");
     return root;
 }
 
@@ -25,20 +27,28 @@ const Element& WithTabPopupsLifted(const Element& root) {
 
 Screens::Screens(const Element& root, Core::GameRoot& game, const Engine::Handle<ResourceGainAnimation>& gain,
                  const Element::Action& onCapUpgraded)
-    : incomeX2(root, game, [this] { OpenOffer(IncomeX2Sku, Placements::IncomeX2Popup); }), tasks(root, game, gain),
+    : settings(root, game), incomeX2(root, game, [this] { OpenOffer(IncomeX2Sku, Placements::IncomeX2Popup); }),
+      tasks(root, game, gain), careerMap(root, game),
       offlineReturn(
           root, game, gain, [this] { OpenOffer(NoAdsSku, Placements::OfflineReturnPopup); }, onCapUpgraded),
       offlineCap(
           root, game, [this] { OpenOffer(NoAdsSku, Placements::OfflineReturnPopup); }, onCapUpgraded),
       scouting(ContainerOf(root, Tab::Scouting), game, gain),
       dailyReward(root, game, gain, std::bind_front(&Scouting::ScoutingScreenController::ShowCardReveal, &scouting)),
-      shop(ContainerOf(root, Tab::Shop), game, gain), offer(WithTabPopupsLifted(root), game, gain),
+      corner(ContainerOf(root, Tab::Corner), game), tournaments(ContainerOf(root, Tab::Tournaments)),
+      pvp(ContainerOf(root, Tab::Pvp), game), shop(ContainerOf(root, Tab::Shop), game, gain),
+      offer(WithTabPopupsLifted(root), game, gain),
       _returnFromBackground(game.OnOfflineIncomeAvailable.Subscribe([this] { offlineReturn.ShowIfNeeded(); })) {
     shop.OnDailyBannerClick = [this] { dailyReward.Show(); };
 }
 
 void Screens::ShowTab(std::optional<Tab> tab) {
     tab == Tab::Scouting ? scouting.OnShown() : scouting.OnHidden();
+    tab == Tab::Corner ? corner.OnShown() : corner.OnHidden();
+    if (tab == Tab::Tournaments)
+        tournaments.OnShown();
+    if (tab == Tab::Pvp)
+        pvp.OnShown();
     if (tab == Tab::Shop)
         shop.OnShown();
 }
