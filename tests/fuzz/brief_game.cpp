@@ -3,10 +3,10 @@
 #include "base/assets.h"
 #include "base/log.h"
 #include "core/economy/display.h"
+#include "core/loc.h"
 #include "core/save/balance_migration.h"
 #include "core/settings_service.h"
 #include "core/string_tables.h"
-#include "core/loc.h"
 #include "game/game_composition.h"
 #include "support/meta_fakes.h"
 
@@ -50,9 +50,10 @@ SaveService& Loaded(SaveService& save) {
 class BriefGame {
 public:
     explicit BriefGame(GameInput& input)
-        : _rng(SeedOf(input)), _save(input.preferences), _game(
-                                        Loaded(_save), _ads, _analytics, _store, _rng, input.rosterCsv, input.cardsCsv,
-                                        [] { return 0.0; }, 0, &_clock),
+        : _rng(SeedOf(input)), _save(input.preferences),
+          _game(
+              Loaded(_save), _ads, _analytics, _store, _rng, input.rosterCsv, input.cardsCsv, [] { return 0.0; }, 0,
+              &_clock),
           _settings(_save.Data(), input.preferences, _rng) {
         if (_save.HasLoadedSave()) {
             BalanceMigration::Apply(_save.Data());

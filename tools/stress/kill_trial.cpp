@@ -160,8 +160,8 @@ std::string KillTrial(int kills, std::int64_t seed) {
     for (int kill = 0; kill < kills; ++kill)
         killer.KillAtRandom();
     killer.KillWhileBuying(); // Its start audits the last kill.
-    return fmt::format("{} kills over {} purchases: {} inside a write, {} between a save and its acknowledgement", kills,
-                       killer.auditor.purchases, killer.killsInsideAWrite, killer.auditor.keptUnacknowledged);
+    return fmt::format("{} kills over {} purchases: {} inside a write, {} between a save and its acknowledgement",
+                       kills, killer.auditor.purchases, killer.killsInsideAWrite, killer.auditor.keptUnacknowledged);
 }
 
 } // namespace Kestrava::Stress

@@ -48,9 +48,9 @@ std::string MemoryTrial(int fights, int warmUpFights, std::int64_t seed) {
             Log::Info("Fight {}, board {}: {:.1f} MB resident, {:.1f} MB allocated", fight,
                       game.Root().CareerService().GlobalBoard(), now.resident, now.allocated);
     }
-    const std::string summary =
-        fmt::format("from fight {} to {}, resident memory went from {:.1f} to {:.1f} MB, allocated from {:.1f} to {:.1f}",
-                    warmUpFights, fights, warm.resident, now.resident, warm.allocated, now.allocated);
+    const std::string summary = fmt::format(
+        "from fight {} to {}, resident memory went from {:.1f} to {:.1f} MB, allocated from {:.1f} to {:.1f}",
+        warmUpFights, fights, warm.resident, now.resident, warm.allocated, now.allocated);
     Require(std::max(now.resident - warm.resident, now.allocated - warm.allocated) < MostGrowthMegabytes,
             "Too much growth: {}", summary);
     return summary;

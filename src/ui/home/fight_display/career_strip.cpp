@@ -21,9 +21,8 @@ std::string OutOf(int number, int total) {
 CareerStrip::CareerStrip(const Element& strip, const Career::CareerService& career, const Fight::FightMachine& machine)
     : _career(career), _machine(machine), _strip(strip),
       _cells(Kit::BuildCareerBoard(strip.Get("career-board"), ShownLadder(), CellGap)) {
-    for (const Event<>* event :
-         std::initializer_list<const Event<>*>{&career.OnArenaChanged, &career.OnBoardChanged, &machine.OnStateChanged,
-                                               &Settings::Loc::OnChanged})
+    for (const Event<>* event : std::initializer_list<const Event<>*>{
+             &career.OnArenaChanged, &career.OnBoardChanged, &machine.OnStateChanged, &Settings::Loc::OnChanged})
         _subscriptions += event->Subscribe([this] { Refresh(); });
     _subscriptions += machine.OnRatingDropped.Subscribe(std::bind_front(&CareerStrip::HandleRatingDropped, this));
     Refresh();
@@ -47,7 +46,8 @@ void CareerStrip::Refresh() {
     const int arena = _career.ArenaIndex();
     _strip.Get("career-name").SetText(Career::RosterDatabase::ArenaName(arena));
     _strip.Get("career-subtitle").SetText(OutOf(arena, Core::GameConfig::TotalArenas));
-    _strip.Get("career-title-pill").SetText(OutOf(_career.BoardInArena(), Core::EconomyFormulas::BoardsPerArena(arena)));
+    _strip.Get("career-title-pill")
+        .SetText(OutOf(_career.BoardInArena(), Core::EconomyFormulas::BoardsPerArena(arena)));
     RefreshBoard();
 }
 

@@ -14,7 +14,8 @@ constexpr float CloseEnough = 0.001f;
 float SmoothDamp(float current, float goal, float& velocity, float deltaTime) {
     constexpr float NoSpeedLimit = std::numeric_limits<float>::infinity();
     Engine::Vec3 along{velocity, 0, 0};
-    const float next = Engine::SmoothDamp({current, 0, 0}, {goal, 0, 0}, along, SmoothSeconds, NoSpeedLimit, deltaTime).x;
+    const float next =
+        Engine::SmoothDamp({current, 0, 0}, {goal, 0, 0}, along, SmoothSeconds, NoSpeedLimit, deltaTime).x;
     velocity = along.x;
     return next;
 }

@@ -35,8 +35,8 @@ FightZone::FightZone(const Element& root, Core::GameRoot& game, Element::Action 
     : _game(game), _playback(FindOnStage<FightPlaybackController>(game)),
       _flow(FindOnStage<FighterFlowController>(game)), _root(root), _fight(root.Get("fight")),
       _score(FillSlot(root, "score", "ScoreBand")), _court(FillSlot(root, "court", "CourtOverlay")),
-      _career(FillSlot(root, "career", "CareerStrip")), _matchup(_score, game), _status(_fight),
-      _verdict(_court, game), _careerStrip(_career, game.CareerService(), game.Machine()),
+      _career(FillSlot(root, "career", "CareerStrip")), _matchup(_score, game), _status(_fight), _verdict(_court, game),
+      _careerStrip(_career, game.CareerService(), game.Machine()),
       _powerChange(PowerChangeWidget::Create(game.GetScene(), root.GetPanel()->Settings(), game.State(), _fight, _score,
                                              _court)) {
     _career.OnClick([open = std::move(openRoster)] {

@@ -20,7 +20,8 @@ Vec2 FightViewportUiToolkitAnchor::GetEdgeScreenPosition(bool top) const {
     if (!IsCourtLaidOut())
         return Vec2(GetScene().GetDisplay().size) * Vec2(0.5f, top ? FallbackTop : FallbackBottom);
     const Box court = _court.PanelBox();
-    return _court.GetPanel()->PanelToScreen({court.Center().x, top ? court.top + TopInset : court.bottom - BottomInset});
+    return _court.GetPanel()->PanelToScreen(
+        {court.Center().x, top ? court.top + TopInset : court.bottom - BottomInset});
 }
 
 Engine::Rect FightViewportUiToolkitAnchor::CourtOnScreen() const {

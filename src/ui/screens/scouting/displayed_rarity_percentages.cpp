@@ -23,11 +23,16 @@ DisplayedRarityPercentages::DisplayedRarityPercentages(int level)
 
 int DisplayedRarityPercentages::Tenths(Core::Rarity rarity) const {
     switch (rarity) {
-    case Core::Rarity::Common: return _commonTenths;
-    case Core::Rarity::Rare: return WholeTenths - _commonTenths - _epicTenths - _legendaryTenths;
-    case Core::Rarity::Epic: return _epicTenths;
-    case Core::Rarity::Legendary: return _legendaryTenths;
-    default: return 0;
+    case Core::Rarity::Common:
+        return _commonTenths;
+    case Core::Rarity::Rare:
+        return WholeTenths - _commonTenths - _epicTenths - _legendaryTenths;
+    case Core::Rarity::Epic:
+        return _epicTenths;
+    case Core::Rarity::Legendary:
+        return _legendaryTenths;
+    default:
+        return 0;
     }
 }
 

@@ -30,7 +30,8 @@ OfferRow::OfferRow(const Element& list, Core::GameRoot& game, int slotIndex, con
                    Element::Action onHire)
     : _game(game), _card(card), _slotIndex(slotIndex) {
     const ShowcaseSlot& offer = *game.Scouting().GetSlot(slotIndex);
-    _row = Div("tr-row shadow-card", {BuildPortrait(card), BuildText(offer), BuildHireButton(offer, std::move(onHire))});
+    _row =
+        Div("tr-row shadow-card", {BuildPortrait(card), BuildText(offer), BuildHireButton(offer, std::move(onHire))});
     list.Add(_row.AddClass(CardView::RarityClass(card.rarity)));
 }
 
