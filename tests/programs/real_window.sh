@@ -42,6 +42,11 @@ saved() {
     jq -e ".kestrava_profile | fromjson | $1" "$preferences" >/dev/null 2>&1
 }
 
+make_the_player_rich() {
+    jq '.kestrava_profile |= (fromjson | .economy.cash = 100000 | tojson)' "$preferences" >"$scratch/rich"
+    mv "$scratch/rich" "$preferences"
+}
+
 speakers_are_still() {
     local before=$(stat -c %s "$sound")
     sleep 1
@@ -66,6 +71,20 @@ a_second_game_on_the_same_folder_is_refused() {
     expect_refusal 1 "already using $data" kestrava --data-dir "$data"
 }
 
+# click_to_buy X Y X Y: closes the daily reward and presses the button. The loading screen swallows the first tries.
+click_to_buy() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1 sleep 0.3 \
+        mousemove --window "$window" "$3" "$4" click 1 sleep 0.3
+    saved ".skills.skillLevels[0] > $starting_level"
+}
+
+a_click_buys_an_upgrade() {
+    local buttons
+    buttons=$(printf '%s\n' 'wait 4' 'where daily-close' 'tap daily-close' 'wait 1' 'where buy-skill_0' |
+        kestrava-playtest --size $size)
+    eventually click_to_buy $buttons
+}
+
 the_speakers_rest_while_the_window_is_hidden() {
     eventually speakers_are_running
     xdotool windowunmap "$window"
@@ -77,13 +96,15 @@ the_speakers_rest_while_the_window_is_hidden() {
 the_game_saves_when_it_is_terminated() {
     rm -f "$preferences"
     quit_game
-    saved '.schemaVersion > 0' || fail "nothing was saved"
+    saved ".skills.skillLevels[0] > $starting_level" || fail "the purchase was not saved again"
     if grep -qE '^(warning|error):' "$log"; then fail "the game logged a problem"; fi
 }
 
 start_display
 record_speakers
 run_cases a_damaged_preferences_file_is_set_aside
+starting_level=$(jq '.kestrava_profile | fromjson | .skills.skillLevels[0]' "$preferences")
+make_the_player_rich
 start_game
-run_cases a_second_game_on_the_same_folder_is_refused the_speakers_rest_while_the_window_is_hidden \
-    the_game_saves_when_it_is_terminated
+run_cases a_second_game_on_the_same_folder_is_refused a_click_buys_an_upgrade \
+    the_speakers_rest_while_the_window_is_hidden the_game_saves_when_it_is_terminated
