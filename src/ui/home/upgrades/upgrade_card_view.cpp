@@ -11,6 +11,9 @@ namespace {
 namespace Kit = DesignSystem::DesignSystemKit;
 namespace Loc = Settings::Loc;
 
+/// A gain of more characters needs a smaller type to fit beside a level of four digits.
+constexpr std::size_t RoomyGainLength = 6;
+
 void FitName(const Element& name) {
     constexpr float MaxFontSize = 14;
     constexpr float MinFontSize = 10;
@@ -39,7 +42,8 @@ void UpgradeCardView::RefreshTexts() const {
 
 void UpgradeCardView::RefreshFigures() const {
     _card.levelLabel.SetText(Loc::F("lvl_n", _upgrade->Level()));
-    _card.gainLabel.SetText("+" + _upgrade->Gain());
+    const std::string gain = "+" + _upgrade->Gain();
+    _card.gainLabel.SetText(gain).SetClass("upgrade-gain__label--long", gain.size() > RoomyGainLength);
     _card.priceLabel.SetText(Core::EconomyFormulas::FormatNumber(_upgrade->Price()));
 }
 
