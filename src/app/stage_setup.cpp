@@ -16,6 +16,9 @@ using MetaUI::UiSfx;
 
 constexpr float MarkFromCentre = 0.5f;
 
+/// A pace that the walk's steps keep up with, and an exit lane that lies on the canvas and not beyond the fence.
+constexpr FighterTransitionSettings Walks{.moveSpeed = 2.2f, .offscreenDistance = 2, .outgoingBypassDistance = 1};
+
 class RingSounds final : public Component, public IFightSounds {
     /// In the order of FightSound.
     static constexpr UiSfx Sounds[] = {UiSfx::FightTimeExpired, UiSfx::FightStopped, UiSfx::ChampionFight,
@@ -37,13 +40,15 @@ StageMark MarkAt(float x) {
 FighterFlowController& AddStage(GameObject& systems) {
     systems.AddComponent<FighterAppearanceProvider>();
     auto& manager = systems.AddComponent<FightManager>();
-    auto& flow = systems.AddComponent<FighterFlowController>(FighterSetup{
-        .marks = {MarkAt(-MarkFromCentre), MarkAt(MarkFromCentre)},
-        .playerTemplate = CreateFighter,
-        .opponentTemplate = CreateFighter,
-        .wrestlerAnimatorController = &WrestlerController(),
-        .cameraController = Varkos::CreateFightCamera(systems.GetScene()),
-    });
+    auto& flow = systems.AddComponent<FighterFlowController>(
+        FighterSetup{
+            .marks = {MarkAt(-MarkFromCentre), MarkAt(MarkFromCentre)},
+            .playerTemplate = CreateFighter,
+            .opponentTemplate = CreateFighter,
+            .wrestlerAnimatorController = &WrestlerController(),
+            .cameraController = Varkos::CreateFightCamera(systems.GetScene()),
+        },
+        Walks);
     using Durations = FighterActionDurationDatabase;
     systems.AddComponent<FightPlaybackController>(manager, flow, systems.AddComponent<RingSounds>(),
                                                   Durations::FromCsv(ReadAsset(Durations::AssetName)));

@@ -1,5 +1,9 @@
 #include "playtest/stage_audit.h"
 
+#include "platform/animation/animator.h"
+#include "platform/render/camera.h"
+#include "shell/fight_composition.h"
+
 #include <gtest/gtest.h>
 
 namespace Kestrava::Playtest {
@@ -22,6 +26,8 @@ StageAudit::StageAudit(PlayedGame& game)
             OnStart();
         for (const FightSide side : {Left, Right})
             _wentDown[side] |= Fighters()[side].interaction->IsTerminallyDefeated();
+        if (_active)
+            MeasureRoomInCourt();
         _cashGainsThisFrame.clear();
     });
 }
@@ -45,6 +51,23 @@ void StageAudit::OnStart() {
     // The first strike's approach may already have taken a step.
     EXPECT_LT(glm::distance(Fighters().left.Object().GetTransform().Position(), Vec3(-0.5f, 0, 0)), 0.11f);
     EXPECT_LT(glm::distance(Fighters().right.Object().GetTransform().Position(), Vec3(0.5f, 0, 0)), 0.11f);
+}
+
+void StageAudit::MeasureRoomInCourt() {
+    using enum HumanBone;
+    Scene& scene = _game.Host().GetScene();
+    const Rect court = scene.FindComponent<Core::IFightUiScreenAnchor>()->CourtOnScreen();
+    const auto onScreen = [camera = Camera::Main(scene), pixels = Vec2(scene.GetDisplay().size)](Vec3 point) {
+        return Vec2(camera->WorldToViewportPoint(point)) * pixels;
+    };
+    const float pixelsPerMetre = onScreen(WorldRight).x - onScreen({}).x;
+    for (const FightSide side : {Left, Right}) {
+        for (const HumanBone bone : {Head, LeftHand, RightHand, LeftFoot, RightFoot}) {
+            const Vec2 point = onScreen(Fighters()[side].attack->Parts().animator->Bone(bone)->Position());
+            const Vec2 room = glm::min(point - court.Min(), court.Max() - point) / pixelsPerMetre;
+            leastRoomInCourt = std::min({leastRoomInCourt, room.x, room.y});
+        }
+    }
 }
 
 void StageAudit::OnFinish(const Fight::FightResult& result, double reward) {

@@ -24,9 +24,12 @@ public:
     int lost = 0;
     int cutFinishes = 0; ///< Not counting the first fight, whose clock is short.
     std::array<int, 3> byFinish{};
+    /// Metres between the court's edge and the head, hand or foot that came nearest to it during a bout.
+    float leastRoomInCourt = INFINITY;
 
 private:
     void OnStart();
+    void MeasureRoomInCourt();
     void OnFinish(const Fight::FightResult& result, double reward);
     void CheckShow(const Fight::FightResult& result);
 

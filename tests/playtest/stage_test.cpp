@@ -68,14 +68,16 @@ TEST_P(StageSoak, EveryFightIsShownAsItWasDecided) {
     Start(GetParam());
     for (int left = Setting("KESTRAVA_SOAK_FIGHTS", 10); left > 0; --left) {
         audit->PlayFights(1);
-        if (left % 4 != 0)
+        if (left % 3 != 0)
             TrainUpTo(0.47);
     }
     EXPECT_THAT(log.Problems(), testing::IsEmpty());
     EXPECT_LT(audit->cutFinishes * 100, audit->fights - audit->byFinish[2]);
-    fmt::print("from board {} to {}: {} fights, {} lost; {} knockouts, {} submissions, {} decisions; {} finishes cut\n",
+    EXPECT_GT(audit->leastRoomInCourt, 0);
+    fmt::print("from board {} to {}: {} fights, {} lost; {} knockouts, {} submissions, {} decisions; {} finishes cut; "
+               "{:.2f} m to spare in the court\n",
                GetParam(), game->Root().CareerService().GlobalBoard(), audit->fights, audit->lost, audit->byFinish[0],
-               audit->byFinish[1], audit->byFinish[2], audit->cutFinishes);
+               audit->byFinish[1], audit->byFinish[2], audit->cutFinishes, audit->leastRoomInCourt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, StageSoak, testing::Values(0, 40, 138, 300));

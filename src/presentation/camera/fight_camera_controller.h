@@ -32,7 +32,7 @@ public:
     void FocusArenaCenter();
 
 protected:
-    void LateUpdate() override;
+    void Update() override;
 
 private:
     enum class CameraMode { ArenaCenter, PlayerFormation, Fight };
@@ -40,6 +40,7 @@ private:
 
     void Focus(CameraMode mode, Component* first, Component* second);
     std::optional<float> GoalX();
+    float KeepingInView(float x, float margin) const;
     bool ResolvePlayerTarget();
     bool ResolveFightTargets();
 
