@@ -39,7 +39,7 @@ TEST_F(CornerTab, TheFreeRareRollAfterFiveFightsAddsTwelvePercentAndPower) {
         text corner-power-bonus
         text player-power)");
     EXPECT_THAT(run.lines.at(6), HasSubstr("+12%"));
-    EXPECT_EQ(run.lines.at(7), "Collection 1/53");
+    EXPECT_EQ(run.lines.at(7), "COLLECTION 1/53");
     EXPECT_NE(run.lines.at(8), "+0%");
     EXPECT_GT(std::stod(run.lines.at(9)), std::stod(run.lines.at(5)));
 
