@@ -77,6 +77,29 @@ TEST_F(Offline, ALongerCapBoughtOnReturnCountsForThatAbsence) {
     EXPECT_EQ(Stored()["monetization"]["offlineCapUpgradeLevel"], 1);
 }
 
+TEST_F(Offline, TheNoAdsPackBoughtOnReturnDoublesWithoutAnAd) {
+    const Transcript run = Play(Loaded + R"(tap offline-no-ads-buy
+        wait 1
+        tap offer-purchase
+        tap store-confirm
+        wait 1
+        text offline-max
+        tap offline-collect-x2)",
+                                ThreeHours);
+    EXPECT_THAT(run.lines, ElementsAre("Limit: 6h"));
+    EXPECT_NEAR(StoredCash(), 12'000, EarnedMeanwhile);
+}
+
+TEST_F(Offline, TheRateFollowsAChangeOfLanguage) {
+    const Transcript run = Play(Loaded + R"(tap daily-close
+        tap avatar
+        tap language-ru
+        tap settings-close
+        away 600
+        text offline-return-rate)");
+    EXPECT_THAT(run.lines, ElementsAre(HasSubstr("50% дохода")));
+}
+
 TEST_F(Offline, TheCapModalClosesWhenItsLastOfferIsBought) {
     EditSave({{"economy", {{"cash", 1'500'000}, {"gems", 200}}}, {"monetization", {{"noAdsPlus", true}}}});
     const Transcript run = Attempt(Loaded + R"(tap daily-close
