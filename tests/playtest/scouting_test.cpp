@@ -26,7 +26,8 @@ protected:
     }
 
     void SetWallet(double cash, int gems) { EditSave({{"economy", {{"cash", cash}, {"gems", gems}}}}); }
-    void SetShowcase(const Json& offers) { EditSave({{"scouting", {{"showcase", offers}, {"showcaseRemainingSec", 200}}}}); }
+    /// The first slot stays empty, because the market prices its offer by the player's progress.
+    void SetShowcase(Json offers) { offers.insert(offers.begin(), Offer("", 0)); EditSave({{"scouting", {{"showcase", offers}, {"showcaseRemainingSec", 200}}}}); }
     void Own(const char* id, int stars) {
         EditSave({{"collection",
                    {{"cards", Json::array({{{"personId", id}, {"owned", true}, {"stars", stars}}})},
@@ -102,7 +103,7 @@ TEST_F(Scouting, AHireSurvivesACrash) {
         text tr-row-hire:1
         tap tr-row-hire:1
         crash)");
-    EXPECT_TRUE(strcasecmp(run.lines[0].c_str(), run.lines[1].c_str()) == 0) << run.lines[1];
+    EXPECT_THAT(run.lines[1], testing::StrCaseEq(run.lines[0]));
     EXPECT_EQ(run.lines[2], "Hired");
 
     const Transcript restart = Scout("text scouting-slots\n state");
