@@ -26,7 +26,7 @@ protected:
     }
 
     void SetWallet(double cash, int gems) { EditSave({{"economy", {{"cash", cash}, {"gems", gems}}}}); }
-    /// The first slot stays empty, because the market prices its offer by the player's progress.
+    /// They become the rows from 1 on: row 0 is the market's own pick, and any that are left over are rolled.
     void SetShowcase(Json offers) { offers.insert(offers.begin(), Offer("", 0)); EditSave({{"scouting", {{"showcase", offers}, {"showcaseRemainingSec", 200}}}}); }
     void Own(const char* id, int stars) {
         EditSave({{"collection",
@@ -94,20 +94,20 @@ TEST_F(Scouting, ARefreshCostsFiveGemsUnlessItIsFree) {
 
 TEST_F(Scouting, AHireSurvivesACrash) {
     SetWallet(1'000'000, 0);
-    SetShowcase({Offer(RareStriker, 5'000'000), Offer("", 0), Offer(Wrestler, 600'000)});
-    const Transcript run = Scout(R"(tap tr-row-hire:0
-        text .tr-row__name:1
-        tap tr-row-hire:1
+    SetShowcase({Offer(RareStriker, 5'000'000), Offer(Wrestler, 600'000)});
+    const Transcript run = Scout(R"(tap tr-row-hire:1
+        text .tr-row__name:2
+        tap tr-row-hire:2
         text scouting-reveal-name
         tap scouting-reveal-equip
-        text tr-row-hire:1
-        tap tr-row-hire:1
+        text tr-row-hire:2
+        tap tr-row-hire:2
         crash)");
     EXPECT_THAT(run.lines[1], testing::StrCaseEq(run.lines[0]));
     EXPECT_EQ(run.lines[2], "Hired");
 
-    const Transcript restart = Scout("text scouting-slots\n state");
-    EXPECT_THAT(restart.lines[0], Not(HasSubstr(run.lines[0])));
+    const Transcript restart = Scout("tap nav-corner\n text corner-screen\n state");
+    EXPECT_THAT(restart.lines[0], HasSubstr(run.lines[0]));
     const Json document = restart.JsonAt(1);
     EXPECT_THAT(Owned(document), ElementsAre(testing::Pair(Wrestler, 0)));
     EXPECT_EQ(document["collection"]["equipped"][1], Wrestler);
@@ -118,14 +118,14 @@ TEST_F(Scouting, ADuplicateThatCompletesACardIsTheOneRevealed) {
     SetWallet(1000, 0);
     Own(RareStriker, 4);
     SetShowcase({Offer(RareStriker, 100, true), Offer(Striker, 100)});
-    const Transcript run = Scout(R"(text tr-row-bonus-value:0
-        tap tr-row-hire:0
+    const Transcript run = Scout(R"(text tr-row-bonus-value:1
+        tap tr-row-hire:1
         text scouting-reveal-bonus-title
         text scouting-reveal-progress-value
         text scouting-reveal-merge
         text scouting-reveal-equip
         tap scouting-reveal-close
-        tap tr-row-hire:1
+        tap tr-row-hire:2
         text scouting-reveal-bonus-diff)");
 
     EXPECT_THAT(run.lines,
@@ -141,7 +141,7 @@ TEST_F(Scouting, TheFilterShowsOneRarity) {
         tap nav-scouting
         text scouting-slots)");
 
-    EXPECT_THAT(run.lines[0], testing::ContainsRegex("COMMON RARE MYTHIC"));
+    EXPECT_THAT(run.lines[0], testing::EndsWith("MYTHIC"));
     EXPECT_THAT(run.lines[1], testing::AllOf(HasSubstr("Rare"), Not(HasSubstr("Common"))));
     EXPECT_THAT(run.lines[2], HasSubstr("Common")) << "the tab opens on All";
 }

@@ -3,7 +3,7 @@
 #include "base/number_text.h"
 #include "base/unicode.h"
 #include "ui/screens/card_reveal/reveal_entrance.h"
-#include "ui/screens/scouting/popup_dismissal.h"
+#include "ui/screens/common/modal_frame.h"
 #include "ui/screens/scouting/vocabulary.h"
 
 #include <algorithm>
@@ -39,7 +39,7 @@ void RunIfAny(const Element::Action& action) {
 } // namespace
 
 CardReveal::CardReveal(const Element& overlay, Core::GameRoot& game) : _game(game), _overlay(overlay) {
-    WireDismissal(overlay, _lifetime.Guard([this] { Close(); }));
+    MakeDismissible(overlay, overlay.Get("scouting-reveal-card"), overlay.Get("scouting-reveal-close"), _lifetime.Guard([this] { Close(); }));
     Kit::MakePressable(overlay.Get("scouting-reveal-equip")).OnClick(_lifetime.Guard([this] { Equip(); }));
 }
 

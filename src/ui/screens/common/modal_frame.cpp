@@ -6,10 +6,11 @@
 
 namespace Kestrava::UI {
 
-void MakeDismissible(const Element& overlay, const Element& card, const Element& closeButton) {
-    const auto hide = [overlay] { overlay.Hide(); };
-    DesignSystem::DesignSystemKit::MakePressable(closeButton).OnClick(hide);
-    overlay.OnClick(hide);
+void MakeDismissible(const Element& overlay, const Element& card, const Element& closeButton, Element::Action dismiss) {
+    if (!dismiss)
+        dismiss = [overlay] { overlay.Hide(); };
+    DesignSystem::DesignSystemKit::MakePressable(closeButton).OnClick(dismiss);
+    overlay.OnClick(dismiss);
     card.On(Engine::PointerAction::Click, [](Engine::PointerEvent& event) { event.StopPropagation(); });
 }
 

@@ -1,7 +1,7 @@
 #include "ui/screens/scout_department/scout_department_modal.h"
 
 #include "base/numeric.h"
-#include "ui/screens/scouting/popup_dismissal.h"
+#include "ui/screens/common/modal_frame.h"
 #include "ui/screens/scouting/vocabulary.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@ ScoutDepartmentModal::ScoutDepartmentModal(const Element& overlay, Core::GameRoo
     : _game(game), _overlay(overlay), _chances(overlay.Get("scouting-table-rows")),
       _progress(overlay.Get("scouting-upgrade-progress")), _skipButton(overlay.Get("scouting-skip-upgrade")),
       _upgradeButton(overlay.Get("scouting-upgrade")) {
-    WireDismissal(overlay, _lifetime.Guard([this] { Close(); }));
+    MakeDismissible(overlay, overlay.Get("scouting-department-card"), overlay.Get("scouting-dept-close"));
     // An upgrade may end between a refresh and a tap, so each button keeps to its own deal.
     Kit::MakePressable(_upgradeButton).OnClick(_lifetime.Guard([this] { StartUpgrade(); }));
     Kit::MakePressable(_skipButton).OnClick(_lifetime.Guard([this] { SkipUpgrade(); }));
