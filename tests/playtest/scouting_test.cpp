@@ -27,7 +27,10 @@ protected:
 
     void SetWallet(double cash, int gems) { EditSave({{"economy", {{"cash", cash}, {"gems", gems}}}}); }
     /// They become the rows from 1 on: row 0 is the market's own pick, and any that are left over are rolled.
-    void SetShowcase(Json offers) { offers.insert(offers.begin(), Offer("", 0)); EditSave({{"scouting", {{"showcase", offers}, {"showcaseRemainingSec", 200}}}}); }
+    void SetShowcase(Json offers) {
+        offers.insert(offers.begin(), Offer("", 0));
+        EditSave({{"scouting", {{"showcase", offers}, {"showcaseRemainingSec", 200}}}});
+    }
     void Own(const char* id, int stars) {
         EditSave({{"collection",
                    {{"cards", Json::array({{{"personId", id}, {"owned", true}, {"stars", stars}}})},
@@ -99,18 +102,18 @@ TEST_F(Scouting, AHireSurvivesACrash) {
         text .tr-row__name:2
         tap tr-row-hire:2
         text scouting-reveal-name
-        tap scouting-reveal-equip
+        tap scouting-reveal-close
         text tr-row-hire:2
         tap tr-row-hire:2
         crash)");
     EXPECT_THAT(run.lines[1], testing::StrCaseEq(run.lines[0]));
     EXPECT_EQ(run.lines[2], "Hired");
 
-    const Transcript restart = Scout("tap nav-corner\n text corner-screen\n state");
-    EXPECT_THAT(restart.lines[0], HasSubstr(run.lines[0]));
+    const Transcript restart = Scout("text scouting-slots\n state");
+    EXPECT_THAT(restart.lines[0], testing::AllOf(HasSubstr("5M"), Not(HasSubstr("600K"))))
+        << "only the unsold offer returns";
     const Json document = restart.JsonAt(1);
     EXPECT_THAT(Owned(document), ElementsAre(testing::Pair(Wrestler, 0)));
-    EXPECT_EQ(document["collection"]["equipped"][1], Wrestler);
     EXPECT_NEAR(document["economy"]["cash"], 400'000, 1000);
 }
 

@@ -6,6 +6,7 @@
 #include "meta/analytics/sdk/attribution_sdk.h"
 #include "meta/analytics/sdk/remote_analytics_sdk.h"
 #include "meta/analytics/sdk/social_sdk.h"
+#include "platform/scene/scene.h"
 #include "shell/game_root.h"
 #include "shell/review_prompt.h"
 
@@ -76,5 +77,16 @@ struct Manager : Engine::Component, IFightManager {
 struct EmptyStage : Engine::Component, IFighterFlow, IFightPlayback {
     void Initialize(GameRoot&) override {}
 };
+
+/// Wakes a game that has no stage. Destroy its object before what the environment refers to.
+inline GameRoot& StartStagelessGame(Engine::Scene& scene, GameEnvironment environment) {
+    Engine::GameObject& systems = scene.CreateObject("GameSystems");
+    systems.SetActive(false);
+    systems.AddComponent<Manager>();
+    systems.AddComponent<EmptyStage>();
+    GameRoot& game = systems.AddComponent<GameRoot>(std::move(environment));
+    systems.SetActive(true);
+    return game;
+}
 
 } // namespace Kestrava::Core

@@ -22,13 +22,7 @@ struct SlowStore : Shop::MockStoreAdapter {
 
 struct OfferScreens : UiScene {
     OfferScreens() {
-        Engine::GameObject& systems = scene.CreateObject("GameSystems");
-        systems.SetActive(false);
-        systems.AddComponent<Core::Manager>();
-        systems.AddComponent<Core::EmptyStage>();
-        game = &systems.AddComponent<Core::GameRoot>(device.Environment(store));
-        systems.SetActive(true);
-
+        game = &Core::StartStagelessGame(scene, device.Environment(store));
         shop.emplace(root, *game, Engine::Handle<ResourceGainAnimation>());
         modal.emplace(root, *game, Engine::Handle<ResourceGainAnimation>());
         events += modal->OnClosed.Subscribe([this] { ++closes; });

@@ -1,27 +1,35 @@
 #include "ui/screens/scouting/scouting_screen_controller.h"
 
-#include "platform/ui/ui.h"
-#include "support/game_root_fixture.h"
+#include "support/fake_device.h"
+#include "support/ui_scene.h"
 
 namespace Kestrava::UI::Scouting {
 namespace {
 
 constexpr const char* Striker = "c01";
 
-struct ScoutingTab : Core::GameRootTest {
+struct ScoutingTab : UiScene {
     ScoutingTab() {
-        Start();
-        tab.emplace(page, root, nullptr);
+        tab.emplace(root, game, nullptr);
         tab->OnShown();
     }
+    ~ScoutingTab() override {
+        tab.reset();
+        game.GetObject().Destroy();
+        scene.Step(0);
+        Core::TimeUtil::UtcNowSeconds = deviceClock;
+    }
 
-    void Tap(std::string_view name) { page.Get(name).Click(); }
+    void Tap(std::string_view name) { root.Get(name).Click(); }
     void Reveal(const std::string& personId = Striker) {
         tab->ShowCardReveal(personId, false, [this] { ++closings; });
     }
-    bool IsRevealing() const { return page.Get("scouting-reveal-overlay").IsDisplayed(); }
+    bool IsRevealing() const { return root.Get("scouting-reveal-overlay").IsDisplayed(); }
 
-    Element page = scene.CreateObject("Screen").AddComponent<Engine::UiDocument>().Root();
+    std::function<std::int64_t()> deviceClock = Core::TimeUtil::UtcNowSeconds;
+    Core::Device device;
+    Shop::MockStoreAdapter store;
+    Core::GameRoot& game = Core::StartStagelessGame(scene, device.Environment(store));
     std::optional<ScoutingScreenController> tab;
     int closings = 0;
 };
@@ -29,7 +37,7 @@ struct ScoutingTab : Core::GameRootTest {
 } // namespace
 
 TEST_F(ScoutingTab, TheRevealsCloseActionRunsOnceHoweverItEnds) {
-    root.AddCardInstrumented(Striker);
+    game.AddCardInstrumented(Striker);
     const std::function<void()> endings[] = {
         [&] { Tap("scouting-reveal-close"); },
         [&] { Tap("scouting-reveal-overlay"); },
@@ -55,37 +63,37 @@ TEST_F(ScoutingTab, TheRevealsCloseActionRunsOnceHoweverItEnds) {
 }
 
 TEST_F(ScoutingTab, SkippingAnUpgradeThatHasJustEndedBuysNothing) {
-    root.State().AddCash(1e9);
-    root.AddGems(100, "test");
+    game.State().AddCash(1e9);
+    game.AddGems(100, "test");
     Tap("scouting-bridge");
     Tap("scouting-upgrade");
     Tap("scouting-upgrade");
     Tap("scouting-upgrade");
-    EXPECT_EQ(root.State().Gems(), 100) << "nor does upgrading again skip";
+    EXPECT_EQ(game.State().Gems(), 100) << "nor does upgrading again skip";
 
     Core::TimeUtil::UtcNowSeconds = [later = Core::TimeUtil::UtcNowSeconds() + 3600] { return later; };
-    ASSERT_TRUE(root.Scouting().TryCompleteExpiredScoutUpgrade());
-    const double cash = root.State().Cash();
+    ASSERT_TRUE(game.Scouting().TryCompleteExpiredScoutUpgrade());
+    const double cash = game.State().Cash();
     Tap("scouting-skip-upgrade");
 
-    EXPECT_FALSE(root.Scouting().IsScoutUpgradeActive());
-    EXPECT_EQ(root.State().Cash(), cash);
-    EXPECT_EQ(root.State().Gems(), 100);
+    EXPECT_FALSE(game.Scouting().IsScoutUpgradeActive());
+    EXPECT_EQ(game.State().Cash(), cash);
+    EXPECT_EQ(game.State().Gems(), 100);
 }
 
 TEST_F(ScoutingTab, TheRowsFollowTheLanguage) {
     Settings::Loc::SetLanguage("ru");
-    EXPECT_EQ(page.Get("tr-row-hire").FindLabel().Text(), "Нанять");
-    EXPECT_EQ(page.Get("scouting-scout-level").Text(), "Уровень 1");
+    EXPECT_EQ(root.Get("tr-row-hire").FindLabel().Text(), "Нанять");
+    EXPECT_EQ(root.Get("scouting-scout-level").Text(), "Уровень 1");
 }
 
 TEST_F(ScoutingTab, ButtonsThatOutliveTheControllerDoNothing) {
-    root.State().AddCash(1e9);
+    game.State().AddCash(1e9);
     tab.reset();
-    for (const Element& button : page.FindAll(".pressable"))
+    for (const Element& button : root.FindAll(".pressable"))
         button.Click();
-    EXPECT_EQ(root.Collection().OwnedCount(), 0);
-    EXPECT_EQ(root.Scouting().ScoutLevel(), 1);
+    EXPECT_EQ(game.Collection().OwnedCount(), 0);
+    EXPECT_EQ(game.Scouting().ScoutLevel(), 1);
 }
 
 } // namespace Kestrava::UI::Scouting
