@@ -14,6 +14,7 @@ using namespace Engine;
 using enum PointerInput::Kind;
 
 constexpr int MostTapsToCloseModals = 400;
+constexpr std::size_t ControlsCompared = 4;
 constexpr double LongestSpanSeconds = 1e8;
 constexpr std::array Typings{"a", "Иван 7", " ", "<b>{0}", "\"\\", "🥊", "a name far too long for any field"};
 
@@ -24,6 +25,14 @@ void CollectListeners(const Element& element, std::vector<Element>& listeners) {
         listeners.push_back(element);
     for (const Element& child : element.Children())
         CollectListeners(child, listeners);
+}
+
+std::vector<Element> ListenersOf(UiContext& ui) {
+    ui.UpdateLayout();
+    std::vector<Element> listeners;
+    for (const Panel* panel : ui.Panels())
+        CollectListeners(panel->Root(), listeners);
+    return listeners;
 }
 
 bool IsInReach(UiContext& ui, const Element& element) {
@@ -156,14 +165,18 @@ Vec2 Monkey::AnyPoint() {
 }
 
 Vec2 Monkey::AnyControl() {
-    UiContext& ui = _game.Ui();
-    ui.UpdateLayout();
-    std::vector<Element> listeners;
-    for (const Panel* panel : ui.Panels())
-        CollectListeners(panel->Root(), listeners);
+    std::vector<Element> listeners = ListenersOf(_game.Ui());
     _rng.Shuffle(listeners);
-    const auto control = std::ranges::find_if(listeners, [&](const Element& each) { return IsInReach(ui, each); });
-    return control == listeners.end() ? AnyPoint() : ScreenCenter(*control);
+    std::vector<Element> choices;
+    for (const Element& listener : listeners) {
+        if (choices.size() < ControlsCompared && IsInReach(_game.Ui(), listener))
+            choices.push_back(listener);
+    }
+    if (choices.empty())
+        return AnyPoint();
+    const Element control = std::ranges::min(choices, {}, [&](const Element& each) { return _uses[Describe(each)]; });
+    ++_uses[Describe(control)];
+    return ScreenCenter(control);
 }
 
 double Monkey::AnySpan() {

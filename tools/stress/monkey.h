@@ -2,6 +2,7 @@
 
 #include "playtest/played_game.h"
 
+#include <map>
 #include <span>
 
 namespace Kestrava::Stress {
@@ -35,7 +36,8 @@ private:
     void Look();
 
     Engine::Vec2 AnyPoint();
-    /// The middle of an element that listens and that nothing covers.
+    /// The middle of an element that listens and that nothing covers. Of a few it takes the least used, which
+    /// leads into the depths of the screens.
     Engine::Vec2 AnyControl();
     /// From a second to years, each order of magnitude as likely as the next.
     double AnySpan();
@@ -47,6 +49,7 @@ private:
     Playtest::PlayedGame& _game;
     Random _rng;
     bool _verbose;
+    std::map<std::string, int> _uses; ///< By name and classes.
 };
 
 } // namespace Kestrava::Stress
