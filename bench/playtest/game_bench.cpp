@@ -1,4 +1,6 @@
 #include "base/temp_folder.h"
+#include "platform/animation/animator.h"
+#include "platform/render/camera.h"
 #include "playtest/played_game.h"
 #include "playtest/process_memory.h"
 
@@ -17,6 +19,11 @@ constexpr int FramesMeasured = 3600; ///< A minute: a few fights and the pauses 
 constexpr double LoadingSeconds = 4;
 
 struct NewGame {
+    void ReachTheHomeScreen() {
+        game.Host().Run(LoadingSeconds);
+        game.Press(game.Reach("daily-close"), 0);
+    }
+
     TempFolder folder;
     PlayedGame game{{.dataPath = folder.Path(), .startUtc = 1'780'315'200}};
 };
@@ -79,11 +86,33 @@ void MeasureFrames(benchmark::State& state, Engine::OffscreenHost& host) {
 
 void FramesDuringFights(benchmark::State& state) {
     NewGame started;
-    started.game.Host().Run(LoadingSeconds);
+    started.ReachTheHomeScreen();
+    MeasureFrames(state, started.game.Host());
+}
+
+void Halt(Engine::Component& component) {
+    component.SetEnabled(false);
+    component.StopAllRoutines();
+}
+
+/// Without the fighters and the court. The fights go on by the machine's own timer, so the counters still move.
+void FramesOfTheHomeScreenAlone(benchmark::State& state) {
+    NewGame started;
+    started.ReachTheHomeScreen();
+    Engine::Scene& scene = started.game.Host().GetScene();
+    Engine::Camera::Main(scene)->SetEnabled(false);
+    for (Engine::Animator* fighter : scene.FindComponents<Engine::Animator>())
+        fighter->GetObject().SetActive(false);
+    Core::GameRoot& root = started.game.Root();
+    Halt(dynamic_cast<Engine::Component&>(root.FightPlayback()));
+    Halt(dynamic_cast<Engine::Component&>(root.FighterFlow()));
+    Halt(dynamic_cast<Engine::Component&>(root.Fights()));
+    root.Machine().SetPlaybackDrivenCompletion(false);
     MeasureFrames(state, started.game.Host());
 }
 
 BENCHMARK(StartToFirstFrame)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FramesDuringFights)->Iterations(FramesMeasured)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FramesOfTheHomeScreenAlone)->Iterations(FramesMeasured)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
