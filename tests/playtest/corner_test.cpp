@@ -66,7 +66,7 @@ TEST_F(CornerTab, CandidatesComeBestFirstAndTheBestTeamIsOneTapAway) {
         text corner-income-bonus)");
     EXPECT_THAT(run.lines, ElementsAre(HasSubstr("Look in Scouting"), AllOf(HasSubstr("Kenji Oruma"), HasSubstr("1/5")),
                                        AllOf(HasSubstr("Viktor Renmark"), HasSubstr("+12%")), "Assign the best",
-                                       "Best team assigned", "+12%"));
+                                       "No better trainers", "+12%"));
     EXPECT_EQ(Stored()["collection"]["equipped"], Json({"c12", "", "", "", "c23"}));
 }
 
