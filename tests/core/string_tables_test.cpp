@@ -10,7 +10,8 @@ namespace {
 
 /// Fills the text with marks, which also proves that it is a sound format.
 std::set<int> PlaceholdersOf(std::string_view text) {
-    const std::string filled = CompositeFormat(text, "<<0", "<<1", "<<2", "<<3", "<<4", "<<5");
+    const std::string filled =
+        CompositeFormat(text, "<<0", "<<1", "<<2", "<<3", "<<4", "<<5", "<<6", "<<7", "<<8", "<<9");
     std::set<int> used;
     for (auto at = filled.find("<<"); at != std::string::npos; at = filled.find("<<", at + 2))
         used.insert(filled[at + 2] - '0');

@@ -39,7 +39,8 @@ void RunIfAny(const Element::Action& action) {
 } // namespace
 
 CardReveal::CardReveal(const Element& overlay, Core::GameRoot& game) : _game(game), _overlay(overlay) {
-    MakeDismissible(overlay, overlay.Get("scouting-reveal-card"), overlay.Get("scouting-reveal-close"), _lifetime.Guard([this] { Close(); }));
+    MakeDismissible(overlay, overlay.Get("scouting-reveal-card"), overlay.Get("scouting-reveal-close"),
+                    _lifetime.Guard([this] { Close(); }));
     Kit::MakePressable(overlay.Get("scouting-reveal-equip")).OnClick(_lifetime.Guard([this] { Equip(); }));
 }
 

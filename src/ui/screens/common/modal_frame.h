@@ -5,7 +5,8 @@
 namespace Kestrava::UI {
 
 /// Lets the close button, and a tap anywhere outside the card, hide the overlay, or run `dismiss` when there is one.
-void MakeDismissible(const Element& overlay, const Element& card, const Element& closeButton, Element::Action dismiss = {});
+void MakeDismissible(const Element& overlay, const Element& card, const Element& closeButton,
+                     Element::Action dismiss = {});
 
 /// A modal's document, on screen for as long as this object lives. The elements end with it, so their handlers may
 /// hold the controller that owns the frame.
