@@ -14,6 +14,13 @@ Element ContainerOf(const Element& root, Tab tab) {
     return root.Get(DefOf(tab).container);
 }
 
+void SetShown(auto& screen, bool isShown) {
+    if (isShown)
+        screen.OnShown();
+    else
+        screen.OnHidden();
+}
+
 /// Answers the root, now with the popups that the tabs brought along on top of it.
 const Element& WithTabPopupsLifted(const Element& root) {
     MovePopupToRoot(root, "scouting-department-overlay");
@@ -27,12 +34,10 @@ const Element& WithTabPopupsLifted(const Element& root) {
 
 Screens::Screens(const Element& root, Core::GameRoot& game, const Engine::Handle<ResourceGainAnimation>& gain,
                  const Element::Action& onCapUpgraded)
-    : settings(root, game), incomeX2(root, game, [this] { OpenOffer(IncomeX2Sku, Placements::IncomeX2Popup); }),
+    : settings(root, game), incomeX2(root, game, OfferLink(IncomeX2Sku, Placements::IncomeX2Popup)),
       tasks(root, game, gain), careerMap(root, game),
-      offlineReturn(
-          root, game, gain, [this] { OpenOffer(NoAdsSku, Placements::OfflineReturnPopup); }, onCapUpgraded),
-      offlineCap(
-          root, game, [this] { OpenOffer(NoAdsSku, Placements::OfflineReturnPopup); }, onCapUpgraded),
+      offlineReturn(root, game, gain, OfferLink(NoAdsSku, Placements::OfflineReturnPopup), onCapUpgraded),
+      offlineCap(root, game, OfferLink(NoAdsSku, Placements::OfflineReturnPopup), onCapUpgraded),
       scouting(ContainerOf(root, Tab::Scouting), game, gain),
       dailyReward(root, game, gain, std::bind_front(&Scouting::ScoutingScreenController::ShowCardReveal, &scouting)),
       corner(ContainerOf(root, Tab::Corner), game), tournaments(ContainerOf(root, Tab::Tournaments)),
@@ -43,8 +48,8 @@ Screens::Screens(const Element& root, Core::GameRoot& game, const Engine::Handle
 }
 
 void Screens::ShowTab(std::optional<Tab> tab) {
-    tab == Tab::Scouting ? scouting.OnShown() : scouting.OnHidden();
-    tab == Tab::Corner ? corner.OnShown() : corner.OnHidden();
+    SetShown(scouting, tab == Tab::Scouting);
+    SetShown(corner, tab == Tab::Corner);
     if (tab == Tab::Tournaments)
         tournaments.OnShown();
     if (tab == Tab::Pvp)
@@ -55,6 +60,10 @@ void Screens::ShowTab(std::optional<Tab> tab) {
 
 void Screens::OpenOffer(std::string_view sku, std::string_view placement) {
     offer.Show(sku, Kestrava::Shop::OfferAnalyticsContext::Button(placement));
+}
+
+Element::Action Screens::OfferLink(std::string_view sku, std::string_view placement) {
+    return [this, sku, placement] { OpenOffer(sku, placement); };
 }
 
 } // namespace Kestrava::UI::Home

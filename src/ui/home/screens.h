@@ -45,6 +45,9 @@ struct Screens {
     Offers::OfferModalController offer;
 
 private:
+    /// Both texts must be constants.
+    Element::Action OfferLink(std::string_view sku, std::string_view placement);
+
     Subscription _returnFromBackground;
 };
 

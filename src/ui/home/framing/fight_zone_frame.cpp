@@ -40,8 +40,8 @@ void Place(const Element& section, const Box& box) {
 } // namespace
 
 FightZoneUiToolkitFrame::FightZoneUiToolkitFrame(const Element& root)
-    : _root(root), _court(root.Find("court")), _top(AddSection(root, 0, "top")), _left(AddSection(root, 1, "left")),
-      _right(AddSection(root, 2, "right")), _bottom(AddSection(root, 3, "bottom")) {
+    : _root(root), _page(root.Find("safe-area-content")), _court(root.Find("court")), _top(AddSection(root, 0, "top")),
+      _left(AddSection(root, 1, "left")), _right(AddSection(root, 2, "right")), _bottom(AddSection(root, 3, "bottom")) {
     BindCornerMasks(_court);
     for (const Element& element : {_root, _court})
         _geometry += element.ListenToGeometry([this](const Box&) { Reframe(); });
@@ -53,7 +53,8 @@ void FightZoneUiToolkitFrame::Update() {
 }
 
 void FightZoneUiToolkitFrame::Reframe() const {
-    const Box hole = _court.PanelBox();
+    // While the court is hidden the sides still have to follow the page.
+    const Box hole = (_court.IsShown() ? _court : _page).PanelBox();
     if (hole.IsEmpty())
         return;
     const Box screen = _root.PanelBox();

@@ -16,6 +16,7 @@ private:
     void Reframe() const;
 
     Element _root;
+    Element _page;
     Element _court;
     Element _top;
     Element _left;

@@ -14,7 +14,7 @@ constexpr float RefreshSeconds = 1;
 
 FightOfferSlotController::FightOfferSlotController(const Element& root, Core::GameRoot& game,
                                                    const OfferBannerView::ShowOffer& showOffer)
-    : _game(game), _view(root.Get("court"), game, showOffer) {
+    : _game(game), _view(root, game, showOffer) {
     _subscriptions += game.Shop().OnChanged.Subscribe([this] { CheckAvailability(); });
     _subscriptions += game.Machine().OnFightPrepared.Subscribe([this] { CheckAvailability(); });
     _subscriptions += Settings::Loc::OnChanged.Subscribe([this] { Draw(); });

@@ -2,6 +2,7 @@
 
 #include "base/number_text.h"
 #include "shell/game_root.h"
+#include "ui/home/slot.h"
 #include "ui/kit/components/portraits.h"
 #include "ui/kit/controls/button_press_manipulator.h"
 #include "ui/kit/controls/pressable.h"
@@ -44,8 +45,8 @@ void SetRarityClass(const Element& element, const std::string& prefix, const Car
 
 } // namespace
 
-OfferBannerView::OfferBannerView(const Element& court, Core::GameRoot& game, const ShowOffer& showOffer) : _game(game) {
-    court.AddDocument("FightOfferSlot");
+OfferBannerView::OfferBannerView(const Element& root, Core::GameRoot& game, const ShowOffer& showOffer) : _game(game) {
+    const Element court = FillSlot(root, "court", "FightOfferSlot");
     // Under all else in the court, so that the verdict covers it.
     _root = court.Insert(0, court.Get("fight-offer-slot").Hide());
     for (const Element& icon : _root.FindAll(".fight-offer-icon")) {

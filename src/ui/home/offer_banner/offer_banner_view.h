@@ -21,7 +21,7 @@ public:
     using ShowOffer = std::function<void(const std::string& sku)>;
 
     /// Adds the banner, hidden, to the court.
-    OfferBannerView(const Element& court, Core::GameRoot& game, const ShowOffer& showOffer);
+    OfferBannerView(const Element& root, Core::GameRoot& game, const ShowOffer& showOffer);
 
     void Hide() const { _root.Hide(); }
     void ShowSingle(const Kestrava::Shop::ShopItem& product) const;
