@@ -112,7 +112,7 @@ void GameAnalytics::CheckWallReached() {
 void GameAnalytics::OnArenaFirstClear(int arena) {
     if (arena == 1)
         _root.Telemetry().RecordOnboardingStep("arena_1_cleared");
-    else if (arena == ShopBadgesArena)
+    else if (arena == GameConfig::ShopAdRewards::BadgeArena)
         _root.ShopBadges().Refresh();
 }
 

@@ -11,9 +11,6 @@ class OutsideServices;
 /// application-level reactions that must keep their place among those reports are here too.
 class GameAnalytics {
 public:
-    /// Clearing this arena lights the shop's ad badges.
-    static constexpr int ShopBadgesArena = 2;
-
     GameAnalytics(GameRoot& root, OutsideServices& outside, Shop::IStoreAdapter& store);
 
 private:

@@ -125,7 +125,7 @@ void GameRoot::BuildServices() {
     _game.emplace(
         _save, _outside->ads, _outside->analytics, _environment.store, _rng, _environment.rostersCsv,
         _environment.cardsCsv, [this] { return MinutesSinceInstall(); }, rollSalt);
-    _shopBadges.emplace([this] { return CareerService().ChampionKilled(GameAnalytics::ShopBadgesArena); },
+    _shopBadges.emplace([this] { return CareerService().ChampionKilled(GameConfig::ShopAdRewards::BadgeArena); },
                         [this](Placement placement) { return Shop().AdRewardEverUsed(placement); });
     _settings.emplace(document, _environment.preferences, _rng);
     Settings::SfxLevel::SetSource([this] { return _settings->SfxVolume(); });

@@ -1,6 +1,7 @@
 #include "presentation/looks/fighter_appearance_catalog.h"
 
 #include "base/unicode.h"
+#include "core/config/stage.h"
 
 #include <algorithm>
 #include <array>
@@ -8,12 +9,16 @@
 namespace Varkos::Fighter {
 namespace {
 
+namespace Config = Kestrava::Core::GameConfig;
+
 struct PodiumPlace {
     int position;
     std::string_view outfitId;
 };
 
-constexpr std::array Podium{PodiumPlace{8, "id_silver"}, PodiumPlace{9, "id_bronze"}, PodiumPlace{10, "id_gold"}};
+constexpr std::array Podium{PodiumPlace{Config::SilverOutfitPosition, Config::SilverOutfitId},
+                            PodiumPlace{Config::BronzeOutfitPosition, Config::BronzeOutfitId},
+                            PodiumPlace{Config::GoldOutfitPosition, Config::GoldOutfitId}};
 
 bool IsBlank(std::string_view id) {
     return Kestrava::TrimUnicode(id).empty();

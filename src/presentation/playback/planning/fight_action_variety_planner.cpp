@@ -1,12 +1,15 @@
 #include "presentation/playback/planning/fight_action_variety_planner.h"
 
 #include "base/random.h"
+#include "core/config/bout.h"
 #include "presentation/fighter/paired/data/fighter_paired_interaction_profile.h"
 
 #include <cmath>
 
 namespace Varkos::Fighter {
 namespace {
+
+namespace Config = Kestrava::Core::GameConfig;
 
 using enum FighterInteractionId;
 using Candidates = std::span<const FighterInteractionId>;
@@ -21,9 +24,9 @@ struct Odds {
     double strikingWeight;
 };
 
-constexpr Odds FinisherOdds{0.16, 0.40};
-constexpr Odds SeriesOdds{0.22, 0.35};
-constexpr double HighestChance = 0.55;
+constexpr Odds FinisherOdds{Config::FightScriptKoComboBaseChance, Config::FightScriptKoComboStatWeight};
+constexpr Odds SeriesOdds{Config::FightScriptStandingComboBaseChance, Config::FightScriptStandingComboStatWeight};
+constexpr double HighestChance = Config::FightScriptComboChanceMax;
 constexpr std::size_t LongestSeries = 3;
 /// Keeps these draws apart from those that chose the strikes from the same seed.
 constexpr int SeedSalt = 0x51ed270b;

@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "base/text.h"
+#include "core/config/stage.h"
 #include "core/economy/display.h"
 #include "ui/kit/design_tokens.h"
 
@@ -9,9 +10,9 @@ namespace Kestrava::UI::Home {
 namespace {
 
 constexpr float ConditionDangerFloor = 0.25f;
-constexpr float ThreatShownFloor = 0.35f;
-constexpr float ThreatSeriousFloor = 0.55f;
-constexpr float ThreatCriticalFloor = 0.75f;
+constexpr float ThreatShownFloor = Core::GameConfig::FightHudMediumThreatThreshold;
+constexpr float ThreatSeriousFloor = Core::GameConfig::FightHudWarningThreshold;
+constexpr float ThreatCriticalFloor = Core::GameConfig::FightHudDangerThreshold;
 
 /// Rounded up, so that a fighter who still stands never shows 0.
 std::string FormatHp(double hp, double maxHp) {

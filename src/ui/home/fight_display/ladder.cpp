@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "career/career_service.h"
+#include "core/config/stage.h"
 
 #include <algorithm>
 
@@ -11,8 +12,8 @@ namespace {
 using Core::BoardCellState;
 using Core::GameConfig::ChampionPosition;
 
-constexpr float DropDelaySeconds = 0.5f;
-constexpr float DropStepSeconds = 0.3f;
+constexpr float DropDelaySeconds = Core::GameConfig::RatingDropAnimationDelaySec;
+constexpr float DropStepSeconds = Core::GameConfig::RatingDropAnimationStepSec;
 
 BoardCellState& CellAt(Ladder& ladder, int position) {
     return ladder.at(static_cast<std::size_t>(position - 1));

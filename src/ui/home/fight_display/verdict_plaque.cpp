@@ -1,5 +1,6 @@
 #include "ui/home/fight_display/verdict_plaque.h"
 
+#include "core/config/stage.h"
 #include "core/economy/display.h"
 #include "fight/fight_advisor.h"
 #include "shell/game_root.h"
@@ -11,7 +12,7 @@ namespace {
 namespace Loc = Settings::Loc;
 namespace UiTexts = MetaUI::UiTexts;
 
-constexpr float ShownSeconds = 4;
+constexpr float ShownSeconds = Core::GameConfig::PlaqueMinSeconds;
 /// The end of the pause belongs to the next opponent's entrance.
 constexpr float ClearSeconds = 1;
 
