@@ -64,8 +64,7 @@ void SettingsPanelController::BuildNameField() {
     _nameStatus = _card.Get("name-status");
     _nameInput = Engine::TextField(_card.Get("name-input"));
     _nameInput.SetMaxLength(Core::GameConfig::NameMaxLength);
-    // A field also loses the focus when it is destroyed.
-    _nameInput.OnFocusLost(_lifetime.Guard([this] { CommitName(); }));
+    _nameInput.OnFocusLost([this] { CommitName(); });
 }
 
 void SettingsPanelController::BuildLanguageSegments() {
