@@ -42,7 +42,8 @@ bool FightOfferCatalog::NoAdsAvailable(const ShopService& shop, int fightNumber)
 
 std::string FightOfferCatalog::CurrentIncomeSku(const ShopService& shop) {
     const int tier = shop.PermIncomeTier();
-    return OnlyIf(tier<ShopCatalog::IncomeTier(IncomeX3Sku), tier> 0 ? IncomeX3Sku : IncomeX2Sku);
+    const bool belowTopOffer = tier < ShopCatalog::IncomeTier(IncomeX3Sku);
+    return OnlyIf(belowTopOffer, tier > 0 ? IncomeX3Sku : IncomeX2Sku);
 }
 
 void FightOfferCatalog::FillIconSkus(const ShopService& shop, int fightNumber, std::vector<std::string>& target) {
