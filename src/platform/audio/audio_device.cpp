@@ -7,7 +7,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
-#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Kestrava::Engine {
 namespace {
@@ -26,12 +27,22 @@ ALCdevice* CurrentDevice() {
     return alcGetContextsDevice(alcGetCurrentContext());
 }
 
+/// The sound systems write to standard error about each one that is tried in vain, and not all can be told not to.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int standardError = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    ::dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    ::dup2(standardError, STDERR_FILENO);
+    ::close(nowhere);
+    ::close(standardError);
+    return device;
+}
+
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-    // The library would otherwise report every sound system that it tries and fails to reach.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
-    if (MakeCurrent(alcOpenDevice(nullptr), nullptr))
+    if (MakeCurrent(OpenDefaultDeviceQuietly(), nullptr))
         return std::unique_ptr<AudioDevice>(new AudioDevice);
     Log::Info("No audio device: the game plays in silence.");
     return nullptr;
