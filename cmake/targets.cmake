@@ -13,15 +13,29 @@ function(_kestrava_sources out dir)
     set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Runs <target>_tests as one test, or as several that take a share of its cases each and can run side by side.
+function(_kestrava_run_tests target shards)
+    if(NOT shards)
+        add_test(NAME ${target} COMMAND ${target}_tests --gtest_brief=1)
+        return()
+    endif()
+    foreach(shard RANGE 1 ${shards})
+        math(EXPR index "${shard} - 1")
+        add_test(NAME ${target}_${shard} COMMAND ${target}_tests --gtest_brief=1)
+        set_tests_properties(${target}_${shard} PROPERTIES
+                             ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+    endforeach()
+endfunction()
+
 # Builds tests/<path> into <target>_tests and bench/<path> into <target>_bench, where those folders exist.
-function(_kestrava_checks target path headless)
+function(_kestrava_checks target path headless shards)
     _kestrava_sources(tests ${CMAKE_SOURCE_DIR}/tests/${path})
     if(tests)
         add_executable(${target}_tests ${tests})
         target_include_directories(${target}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
         target_link_libraries(${target}_tests PRIVATE ${target} ${ARGN} GTest::gmock GTest::gtest_main
                                                       nlohmann_json::nlohmann_json)
-        add_test(NAME ${target} COMMAND ${target}_tests --gtest_brief=1)
+        _kestrava_run_tests(${target} "${shards}")
         if(headless)
             add_dependencies(headless_tests ${target}_tests)
             set_tests_properties(${target} PROPERTIES LABELS headless)
@@ -36,13 +50,13 @@ function(_kestrava_checks target path headless)
     endif()
 endfunction()
 
-# kestrava_layer(<path> [HEADLESS] [USES <layers>] [WRAPS <libraries>] [CHECKS_USE <layers>])
+# kestrava_layer(<path> [HEADLESS | TEST_SHARDS <n>] [USES <layers>] [WRAPS <libraries>] [CHECKS_USE <layers>])
 #
 # Turns the folder <path> into the library <path with underscores>, with its tests and benchmarks; a main.cpp is left
 # to kestrava_program. Each layer has an include folder that holds nothing but a link to its own sources, so including
 # a layer that is not among USES does not compile.
 function(kestrava_layer path)
-    cmake_parse_arguments(arg "HEADLESS" "" "USES;WRAPS;CHECKS_USE" ${ARGN})
+    cmake_parse_arguments(arg "HEADLESS" "TEST_SHARDS" "USES;WRAPS;CHECKS_USE" ${ARGN})
     string(REPLACE "/" "_" target ${path})
 
     set(includes ${CMAKE_BINARY_DIR}/include/${target})
@@ -65,7 +79,7 @@ function(kestrava_layer path)
         target_include_directories(${target} INTERFACE ${includes})
         target_link_libraries(${target} INTERFACE ${arg_USES})
     endif()
-    _kestrava_checks(${target} ${path} ${arg_HEADLESS} ${arg_CHECKS_USE})
+    _kestrava_checks(${target} ${path} ${arg_HEADLESS} "${arg_TEST_SHARDS}" ${arg_CHECKS_USE})
 endfunction()
 
 # kestrava_program(<name> <path>): the program whose main.cpp lies in the layer <path>.
