@@ -36,6 +36,8 @@ inline constexpr float NormalFighterScale = 1.0f;
 inline constexpr float LargeFighterScale = 1.1f;
 inline constexpr float BruteFighterScale = 1.18f;
 inline constexpr float TakedownStartPositionTolerance = 0.01f;
+
+// Not read: how far apart a takedown starts must fit its clips, so it is authored in `fighter/interactions.json`.
 inline constexpr float FullMountTakedownStartHalfDistance = 0.47f;
 inline constexpr float DoubleLegTakedownStartHalfDistanceOffset = 0.11f;
 inline constexpr float FullMountTakedownInitiatorScaleWeight = 0.8f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/stage.h"
 #include "presentation/fighter/engine_types.h"
 
 #include <vector>
@@ -17,8 +18,21 @@ struct FighterKnockoutPhysicsLimits {
     static const FighterKnockoutPhysicsLimits Ground;
 };
 
-inline constexpr FighterKnockoutPhysicsLimits FighterKnockoutPhysicsLimits::Standing{2.5f, 1.5f, 12.0f, 1.0f, 10};
-inline constexpr FighterKnockoutPhysicsLimits FighterKnockoutPhysicsLimits::Ground{1.0f, 0.5f, 12.0f, 1.0f, 10};
+inline constexpr FighterKnockoutPhysicsLimits FighterKnockoutPhysicsLimits::Standing{
+    .horizontalSpeed = Core::GameConfig::KoPhysicsHorizontalSpeedLimit,
+    .upwardSpeed = Core::GameConfig::KoPhysicsUpwardSpeedLimit,
+    .angularSpeed = Core::GameConfig::KoPhysicsAngularSpeedLimit,
+    .depenetrationSpeed = Core::GameConfig::KoPhysicsDepenetrationSpeedLimit,
+    .tailFixedSteps = Core::GameConfig::KoPhysicsTailFixedSteps,
+};
+
+inline constexpr FighterKnockoutPhysicsLimits FighterKnockoutPhysicsLimits::Ground{
+    .horizontalSpeed = Core::GameConfig::GroundKoPhysicsHorizontalSpeedLimit,
+    .upwardSpeed = Core::GameConfig::GroundKoPhysicsUpwardSpeedLimit,
+    .angularSpeed = Core::GameConfig::KoPhysicsAngularSpeedLimit,
+    .depenetrationSpeed = Core::GameConfig::KoPhysicsDepenetrationSpeedLimit,
+    .tailFixedSteps = Core::GameConfig::KoPhysicsTailFixedSteps,
+};
 
 /// Caps the speeds of a knocked-out puppet, so that it neither flies off nor bursts out of the other fighter.
 class FighterKnockoutPhysicsStabilizer {

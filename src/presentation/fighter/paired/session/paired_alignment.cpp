@@ -1,5 +1,6 @@
 #include "presentation/fighter/paired/session/paired_alignment.h"
 
+#include "core/config/stage.h"
 #include "platform/scene/transform.h"
 #include "presentation/fighter/locomotion/fighter_size_controller.h"
 #include "presentation/fighter/paired/fighter_paired_interaction_controller.h"
@@ -9,8 +10,6 @@
 namespace Varkos::Fighter {
 
 namespace {
-
-constexpr float TakedownTolerance = 0.01f; ///< Metres.
 
 /// The target that lands the fighter's motion anchor, and not necessarily his root, on `desired`.
 MotionTarget CreateMotionTarget(const PairedFighter& fighter, const RigidPose& desired, bool physical) {
@@ -112,7 +111,7 @@ RigidPose PairedAlignment::LocalPose(PairedActor actor) const {
 bool PairedAlignment::MoveActors() {
     FighterMotionSettings motion = Settings().motion;
     if (IsTakedown()) {
-        motion.positionTolerance = std::min(motion.positionTolerance, TakedownTolerance);
+        motion.positionTolerance = std::min(motion.positionTolerance, Core::GameConfig::TakedownStartPositionTolerance);
     }
     bool arrived = true;
     for (PairedActor actor : BothActors) {
