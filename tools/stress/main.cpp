@@ -16,11 +16,11 @@ int main(int argc, char** argv) {
 
     CLI::App* fullDisk = program.add_subcommand("full-disk", "Plays while nothing can be written");
 
-    int actions = 100'000;
-    bool verbose = false;
+    MonkeyOptions antics;
     CLI::App* monkey = program.add_subcommand("monkey", "Taps, drags, leaves and sets the clock at random");
-    monkey->add_option("ACTIONS", actions)->check(CLI::PositiveNumber);
-    monkey->add_flag("--verbose", verbose, "Names each action");
+    monkey->add_option("ACTIONS", antics.actions)->check(CLI::PositiveNumber);
+    monkey->add_option("--save", antics.savePath, "A save document to begin with")->check(CLI::ExistingFile);
+    monkey->add_flag("--verbose", antics.verbose, "Names each action");
 
     int fights = 1000;
     int warmUpFights = 50;
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     return RunProgram(program, argc, argv, [&] {
         const std::string outcome = *kill       ? KillTrial(kills, seed)
                                     : *fullDisk ? FullDiskTrial(seed)
-                                    : *monkey   ? MonkeyTrial(actions, seed, verbose)
+                                    : *monkey   ? MonkeyTrial(antics, seed)
                                                 : MemoryTrial(fights, warmUpFights, seed);
         std::printf("Passed: %s.\n", outcome.c_str());
         return 0;

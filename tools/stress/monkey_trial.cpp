@@ -22,12 +22,14 @@ constexpr int ActionsPerModalCheck = 250;
 constexpr std::array StartArenas{3, 1, 12, 2, 60};
 
 /// A save of the first layout needs nothing but its arena: the migrations fill in a fighter who belongs there.
-void Install(const TempFolder& folder, int arena) {
-    if (arena == 1)
-        return;
+std::string UsualSave(std::uint64_t turn) {
+    const int arena = StartArenas[turn % StartArenas.size()];
+    return arena == 1 ? "" : Core::ToJson({.schemaVersion = 1, .career = {.arenaIndex = arena}});
+}
+
+void Install(const TempFolder& folder, std::string_view save) {
     App::FilePreferences preferences(folder / "preferences.json");
-    preferences.SetString(Core::SaveService::DefaultKey,
-                          Core::ToJson({.schemaVersion = 1, .career = {.arenaIndex = arena}}));
+    preferences.SetString(Core::SaveService::DefaultKey, save);
     preferences.Flush();
 }
 
@@ -40,8 +42,8 @@ void CheckSoundness(const Core::GameState& state) {
 /// Answers how many fights were finished.
 int PlaySession(const Playtest::PlayOptions& options, int actions, bool verbose) {
     PlayedGame game(options);
-    const int& fightsTotal = game.Root().Save().Data().counters.fightsTotal;
-    const int fightsBefore = fightsTotal;
+    int fights = 0;
+    const Subscription count = game.Root().Machine().OnFightFinished.Subscribe([&](auto&&...) { ++fights; });
     Monkey monkey(game, options.seed, verbose);
     for (int action = 1; action <= actions; ++action) {
         monkey.DoSomething();
@@ -52,24 +54,26 @@ int PlaySession(const Playtest::PlayOptions& options, int actions, bool verbose)
     FinishAFight(game);
     CheckSoundness(game.Root().State());
     game.Quit();
-    return fightsTotal - fightsBefore;
+    return fights;
 }
 
 } // namespace
 
-std::string MonkeyTrial(int actions, std::int64_t seed, bool verbose) {
+std::string MonkeyTrial(const MonkeyOptions& options, std::int64_t seed) {
     Random rng(seed);
     std::optional<TempFolder> folder;
+    std::uint64_t turn = seed - 1;
     int fights = 0;
-    for (int session = 0, done = 0; done < actions; ++session) {
+    for (int session = 0, done = 0; done < options.actions; ++session) {
         if (session % SessionsPerInstall == 0)
-            Install(folder.emplace(), StartArenas[(seed - 1 + session / SessionsPerInstall) % StartArenas.size()]);
-        const int share = std::min(ActionsPerSession, actions - done);
-        fights += PlaySession({.dataPath = folder->Path(), .seed = rng.Next(), .startUtc = StartUtc}, share, verbose);
-        done += share;
+            Install(folder.emplace(), options.savePath.empty() ? UsualSave(turn++) : ReadFile(options.savePath));
+        const int actions = std::min(ActionsPerSession, options.actions - done);
+        fights += PlaySession({.dataPath = folder->Path(), .seed = rng.Next(), .startUtc = StartUtc}, actions,
+                              options.verbose);
+        done += actions;
         Log::Info("{} actions done", done);
     }
-    return fmt::format("{} actions over {} fights", actions, fights);
+    return fmt::format("{} actions over {} fights", options.actions, fights);
 }
 
 } // namespace Kestrava::Stress

@@ -13,9 +13,15 @@ std::string KillTrial(int kills, std::int64_t seed);
 /// While no file can grow, the game must log it, go on and leave the old save whole; afterwards it must save again.
 std::string FullDiskTrial(std::int64_t seed);
 
+struct MonkeyOptions {
+    int actions = 100'000;
+    std::string savePath; ///< A document that every install begins with, in place of the usual ones.
+    bool verbose = false; ///< Names each action before it, which shows what led to a crash.
+};
+
 /// Random play must log no problem, keep the wallet sound, leave no modal that cannot be closed and not stop the
-/// fights. With `verbose` it names each action before it, which shows what led to a crash.
-std::string MonkeyTrial(int actions, std::int64_t seed, bool verbose);
+/// fights.
+std::string MonkeyTrial(const MonkeyOptions& options, std::int64_t seed);
 
 /// Memory must grow by less than 5 MB from the end of the first `warmUpFights` to the end of all `fights`.
 std::string MemoryTrial(int fights, int warmUpFights, std::int64_t seed);
