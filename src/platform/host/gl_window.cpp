@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include <malloc.h>
+
 namespace Kestrava::Engine {
 namespace {
 
@@ -23,6 +25,15 @@ PixelSize FitToDisplay(PixelSize shape) {
 bool IsBlindByAccident() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+/// Pictures and a software driver's textures are large and come and go. Left alone, the allocator learns to keep such
+/// blocks in its heap, where their room is seldom given back to the system.
+void KeepLargeBlocksOutOfTheHeap() {
+    constexpr int LargeBlockBytes = 512 * 1024;
+    constexpr int SpareHeapBytes = 2 * 1024 * 1024;
+    ::mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    ::mallopt(M_TRIM_THRESHOLD, SpareHeapBytes);
 }
 
 } // namespace
@@ -65,6 +76,7 @@ void GlWindow::Present() {
 }
 
 void GlWindow::Open(const char* title, PixelSize size, unsigned flags) {
+    KeepLargeBlocksOutOfTheHeap();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

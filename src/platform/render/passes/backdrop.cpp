@@ -19,6 +19,10 @@ void Backdrop::Draw(const std::vector<MeshRenderer*>& scenery, const View& view,
         content.pieces.push_back(
             {piece->GetMesh(), piece->GetTransform().WorldMatrix(), piece->materials, piece->overrides});
 
+    // A long career passes through many arenas, whose pictures would add up to more than the rest of the game.
+    if (content.pieces != _content.pieces)
+        assets.ForgetTextures();
+
     const PixelRect wanted = view.visible.Moved(view.origin);
     if (content != _content || wanted.Within(_area) != wanted) {
         _content = std::move(content);

@@ -20,6 +20,8 @@ public:
 
     /// With premultiplied alpha.
     const GpuTexture& Get(const Texture& texture);
+    /// Frees every texture; those still in use are read again.
+    void ForgetTextures() { _textures.clear(); }
 
 private:
     void Apply(const ShaderProgram& program, const MaterialProperties& properties);

@@ -3,15 +3,17 @@
 namespace Kestrava::Engine::Ui {
 namespace {
 
-constexpr std::size_t MaxPages = 3;
+/// The atlas may hold this many times the pixels of the screen, in whole pages: far more than one frame needs.
+constexpr float ScreenfulsKept = 5;
 constexpr int ShelfStep = 8;
 /// A clear border keeps filtering from reaching a neighbour.
 constexpr int Border = 1;
 
 } // namespace
 
-void Atlas::Trim() {
-    if (_pages.size() > MaxPages) {
+void Atlas::Trim(Vec2 screenSize) {
+    const float mostPages = std::ceil(ScreenfulsKept * screenSize.x * screenSize.y / (PageSize * PageSize));
+    if (static_cast<float>(_pages.size()) > mostPages) {
         *this = Atlas();
     }
 }

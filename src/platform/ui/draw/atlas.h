@@ -33,7 +33,7 @@ public:
     }
 
     /// Starts afresh when it has grown large; what is still in use is then rasterised again. Call between frames.
-    void Trim();
+    void Trim(Vec2 screenSize);
 
 private:
     /// A row of pictures of about one height.

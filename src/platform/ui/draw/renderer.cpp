@@ -24,7 +24,7 @@ void Renderer::Mend(const Services& services) {
     if (std::exchange(_size, services.screenSize) != services.screenSize) {
         _layers.clear();
     }
-    _atlas.Trim();
+    _atlas.Trim(_size);
     Flatten(services, _shapes);
     if (const std::vector<Box> damage = _tiles.Update(_shapes, _size); !damage.empty()) {
         DrawLayer(0, 0, _shapes.size(), damage);
