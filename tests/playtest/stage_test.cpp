@@ -73,7 +73,7 @@ TEST_P(StageSoak, EveryFightIsShownAsItWasDecided) {
     }
     EXPECT_THAT(log.Problems(), testing::IsEmpty());
     EXPECT_LT(audit->cutFinishes * 100, audit->fights - audit->byFinish[2]);
-    EXPECT_GT(audit->leastRoomInCourt, 0);
+    EXPECT_GT(audit->leastRoomInCourt, 0.15f) << "a head or a glove is cut off";
     fmt::print("from board {} to {}: {} fights, {} lost; {} knockouts, {} submissions, {} decisions; {} finishes cut; "
                "{:.2f} m to spare in the court\n",
                GetParam(), game->Root().CareerService().GlobalBoard(), audit->fights, audit->lost, audit->byFinish[0],

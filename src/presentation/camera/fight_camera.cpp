@@ -14,9 +14,10 @@ constexpr float Pitch = 15;
 constexpr float Distance = 8;
 constexpr Color Surround = Color::FromRgb(0x16202E);
 
-// Heights over the canvas's centre. They leave room for the tallest fighter while the offer slot lifts the picture.
+// Heights over the canvas's centre. They leave room for the tallest fighter to jump while the offer slot lifts the
+// picture.
 constexpr float BottomMarkerHeight = -0.16f;
-constexpr float TopMarkerHeight = 2.0f;
+constexpr float TopMarkerHeight = 2.22f;
 
 void AddMarker(Scene& scene, std::string_view tag, float height) {
     GameObject& marker = scene.CreateObject(std::string(tag));
