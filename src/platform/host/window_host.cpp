@@ -8,8 +8,8 @@
 namespace Kestrava::Engine {
 namespace {
 
-/// How long a sleeping host may take to notice a signal.
-constexpr int BackgroundWakeMs = 250;
+/// How long a sleeping host may take to notice its return, or a signal.
+constexpr std::chrono::milliseconds BackgroundNap{200};
 
 std::optional<Key> ToKey(SDL_Keycode code) {
     constexpr std::pair<SDL_Keycode, Key> Keys[] = {
@@ -42,7 +42,7 @@ void WindowHost::Run() {
     _lastStep = _nextFrame = Clock::now();
     while (!_quitting) {
         if (_scene.IsInBackground())
-            SDL_WaitEventTimeout(nullptr, BackgroundWakeMs);
+            std::this_thread::sleep_for(BackgroundNap);
         else
             RunFrame();
         for (SDL_Event event; SDL_PollEvent(&event);)
