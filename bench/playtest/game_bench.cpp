@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "base/temp_folder.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
@@ -97,6 +98,7 @@ void Halt(Engine::Component& component) {
 
 /// Without the fighters and the court. The fights go on by the machine's own timer, so the counters still move.
 void FramesOfTheHomeScreenAlone(benchmark::State& state) {
+    const LogCapture silence; // The stage complains of its missing fighters.
     NewGame started;
     started.ReachTheHomeScreen();
     Engine::Scene& scene = started.game.Host().GetScene();

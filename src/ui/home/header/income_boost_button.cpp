@@ -1,5 +1,6 @@
 #include "ui/home/header/income_boost_button.h"
 
+#include "base/numeric.h"
 #include "core/loc.h"
 #include "shell/game_root.h"
 #include "ui/kit/design_system_kit.h"
@@ -28,7 +29,8 @@ IncomeBoostButton::IncomeBoostButton(const Element& header, Core::GameRoot& game
 void IncomeBoostButton::Refresh() const {
     const int tier = _game.Shop().PermIncomeTier();
     const bool isForever = tier > 0;
-    _button.Get("btn-x2-label").SetText(Loc::F("home_income_x2_label", std::max(AdBoostMultiplier, tier + 1)));
+    _button.Get("btn-x2-label")
+        .SetText(Loc::F("home_income_x2_label", std::max(AdBoostMultiplier, SaturatingSum(tier, 1))));
     _button.Get("btn-x2-active-label")
         .SetText(Loc::T(isForever ? "income_x2_forever_label" : "income_x2_modal_active_label"));
     Kit::SetBtnX2Active(_button, isForever || _game.Ads().IncomeX2Active());
