@@ -48,7 +48,11 @@ protected:
         const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("kestrava-playtest");
         const fs::path home = program.parent_path().parent_path();
         fs::create_directories(folder / "bin");
-        fs::copy_file(program, folder / "bin/kestrava-playtest");
+        // The program finds its assets from its own path, which a symbolic link would not change.
+        std::error_code elsewhere;
+        fs::create_hard_link(program, folder / "bin/kestrava-playtest", elsewhere);
+        if (elsewhere)
+            fs::copy_file(program, folder / "bin/kestrava-playtest");
         fs::create_directory_symlink(fs::canonical(home / "baked"), folder / "baked");
         const fs::path assets = fs::canonical(home / "assets");
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets)) {
