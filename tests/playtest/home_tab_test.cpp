@@ -152,6 +152,18 @@ TEST_F(HomeTab, AWinShowsItsPurseAndMovesUpTheLadder) {
     EXPECT_THAT(Events("advice_shown"), testing::IsEmpty());
 }
 
+TEST_F(HomeTab, TheNextOpponentIsShownWithAFullClock) {
+    Start();
+    FinishFight();
+    const std::string beaten = Text("enemy-label");
+    EXPECT_NE(Text("clock-time"), "00:25");
+    for (int tenths = 0; Text("enemy-label") == beaten && tenths < 100; ++tenths)
+        Wait(0.1);
+    ASSERT_NE(Text("enemy-label"), beaten);
+    EXPECT_EQ(game->Root().Machine().CurrentPhase(), Fight::FightMachine::Phase::Beat);
+    EXPECT_EQ(Text("clock-time"), "00:25");
+}
+
 TEST_F(HomeTab, AHopelessFightShowsTheSkullThenAdviceAndTheFall) {
     Start({{"career", {{"arenaIndex", 3}, {"globalBoard", 3}, {"won", std::vector(9, true)}}},
            {"fightMachine", {{"cursor", 6}}}});

@@ -88,7 +88,7 @@ TEST_F(Gauge, OnlyRealThreatsAreNamedInTheColourOfTheWorst) {
     EXPECT_EQ(threat.Text(), "KO 35%");
     EXPECT_EQ(threat.TextColor(), Core::DesignTokens::FightZoneTextMain);
     gauge.ShowThreats(0.6f, 0.8f);
-    EXPECT_EQ(threat.Text(), "KO 60% · SUB 80%");
+    EXPECT_EQ(threat.Text(), "KO 60%\nSUB 80%");
     EXPECT_EQ(threat.TextColor(), Core::DesignTokens::Danger);
     gauge.ShowThreats(0.345f, 0.345f);
     EXPECT_FALSE(threat.IsDisplayed());

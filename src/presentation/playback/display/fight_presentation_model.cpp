@@ -60,6 +60,7 @@ void FightPresentationModel::FighterState::ClampThreats() {
 void FightPresentationModel::PrepareOpponent(const FightProfiles& profiles) {
     BeginFight(profiles, {});
     _active = false;
+    _awaitsBell = true;
 }
 
 void FightPresentationModel::BeginFight(const FightProfiles& profiles, const FightActions& actions) {
@@ -73,6 +74,7 @@ void FightPresentationModel::BeginFight(const FightProfiles& profiles, const Fig
     _control = FightControlScore(profiles);
     _actionKey = "fight_hud_action_start";
     _active = true;
+    _awaitsBell = false;
 }
 
 void FightPresentationModel::UpdateProfiles(const FightProfiles& profiles) {
@@ -144,6 +146,7 @@ FightPresentationSnapshot FightPresentationModel::Snapshot() const {
     const auto& [player, opponent] = _fighters;
     return {
         .active = _active,
+        .awaitsBell = _awaitsBell,
         .playerCondition = player.condition,
         .opponentCondition = opponent.condition,
         .playerHp = player.condition * player.conditionCapacity,

@@ -50,6 +50,7 @@ private:
     void ApplyThreatsOf(const FightAction& action);
 
     bool _active = false;
+    bool _awaitsBell = false;
     BySide<FighterState> _fighters;
     FightControlScore _control;
     std::string_view _actionKey;

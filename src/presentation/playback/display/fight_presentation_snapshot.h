@@ -16,7 +16,8 @@ enum class FightAdvantage {
 
 /// All that the fight display shows of the running fight. Conditions and threats run from 0 to 1.
 struct FightPresentationSnapshot {
-    bool active = false; ///< False before and between fights.
+    bool active = false;     ///< False before and between fights.
+    bool awaitsBell = false; ///< A fresh pairing is shown, and its fight has not begun.
     float playerCondition = 0;
     float opponentCondition = 0;
     double playerHp = 0;

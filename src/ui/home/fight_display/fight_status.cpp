@@ -1,5 +1,6 @@
 #include "ui/home/fight_display/fight_status.h"
 
+#include "core/config/stage.h"
 #include "core/economy/display.h"
 #include "core/loc.h"
 
@@ -38,7 +39,9 @@ FightStatus::FightStatus(const Element& fight)
 
 void FightStatus::Show(const Varkos::Fighter::FightPresentationSnapshot& fight, float remainingSeconds) {
     _timeTag.SetText(Loc::T("fight_hud_time_short"));
-    _clock.SetText(Core::EconomyFormulas::FormatFightClock(remainingSeconds));
+    // Until the bell the clock belongs to the bout to come, not to the one just ended.
+    _clock.SetText(Core::EconomyFormulas::FormatFightClock(fight.awaitsBell ? Core::GameConfig::FightDurationSec
+                                                                            : remainingSeconds));
     _player.ShowHealth(fight.playerCondition, fight.playerHp, fight.playerMaxHp);
     _player.ShowThreats(fight.playerKoThreat, fight.playerSubmissionThreat);
     _opponent.ShowHealth(fight.opponentCondition, fight.opponentHp, fight.opponentMaxHp);

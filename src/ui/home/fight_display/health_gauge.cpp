@@ -50,7 +50,8 @@ void HealthGauge::ShowThreats(float knockout, float submission) const {
     if (threats.empty())
         return;
     const float worst = std::max(knockout, submission);
-    _threat.SetText(Join(threats, " · "))
+    // Each threat on a line of its own: the badge stays narrow, clear of the middle of the court.
+    _threat.SetText(Join(threats, "\n"))
         .SetColor(ThreatColor(worst))
         .SetClass("threat--serious", worst >= ThreatSeriousFloor)
         .SetClass("threat--critical", worst >= ThreatCriticalFloor);
