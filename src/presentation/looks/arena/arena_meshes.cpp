@@ -22,6 +22,10 @@ constexpr float StrapWidth = 0.022f;
 constexpr float WireSpacing = 0.11f;
 constexpr float WireRadius = 0.0028f;
 constexpr float LogotypeRadius = 1.0f;
+/// How far the canvas runs on past its open sides, so that a camera that pans or lifts never finds its edge.
+constexpr float ApronWidth = 1.5f;
+/// The apron repeats the canvas this far inside its rim, clear of the rim's soft edge.
+constexpr float ApronSampleInset = 0.04f;
 /// Keeps surfaces that lie on each other apart in depth.
 constexpr float Layer = 0.005f;
 
@@ -50,6 +54,22 @@ void AddCanvas(SceneryBuilder& builder) {
         corners.push_back({point, Vec2(point.x, -point.z) / (2 * CentreToSide) + 0.5f});
     }
     builder.AddPolygon(corners, Floor);
+}
+
+/// The open sides, towards the camera, run on outwards in the colour of the canvas's rim.
+void AddApron(SceneryBuilder& builder) {
+    const auto sample = [](Vec3 point) {
+        const Vec3 inside = point * (1 - ApronSampleInset / CentreToSide);
+        return Vec2(inside.x, -inside.z) / (2 * CentreToSide) + 0.5f;
+    };
+    const float grown = 1 + ApronWidth / CentreToSide;
+    // The fence stands on the sides from corner -2 to corner 1; the others are open.
+    for (int corner = 1; corner < SideCount - 2; ++corner) {
+        const Vec3 from = Corner(corner);
+        const Vec3 to = Corner(corner + 1);
+        builder.AddPolygon(
+            {{from, sample(from)}, {from * grown, sample(from)}, {to * grown, sample(to)}, {to, sample(to)}}, Floor);
+    }
 }
 
 /// The wires that climb from one end of a side towards the other.
@@ -92,6 +112,7 @@ Mesh FloorSquare(float halfSide, float height) {
 Mesh OctagonMesh() {
     SceneryBuilder builder;
     AddCanvas(builder);
+    AddApron(builder);
     for (int corner = -2; corner < 1; ++corner)
         AddFenceSide(builder, Corner(corner), Corner(corner + 1));
     for (int corner = -2; corner <= 1; ++corner)
