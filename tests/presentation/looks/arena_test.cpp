@@ -1,5 +1,7 @@
 #include "presentation/looks/arena/arena.h"
 
+#include "presentation/looks/arena/arena_meshes.h"
+
 #include "base/assets.h"
 #include "base/log.h"
 #include "platform/render/gl/image.h"
@@ -80,6 +82,35 @@ TEST_F(Arena, EveryPictureThatALookNamesCanBeRead) {
     }
     for (const std::string& asset : assets)
         EXPECT_NO_THROW(Image::FromSvg(ReadAsset(asset), {32, 0})) << asset;
+}
+
+/// Whether an upward face of the mesh lies over this point of the floor.
+bool Covers(const Mesh& mesh, Vec2 point) {
+    const auto flat = [](Vec3 v) { return Vec2(v.x, v.z); };
+    const auto side = [](Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+    for (const MeshPart& part : mesh.parts) {
+        for (std::size_t at = 0; at + 2 < part.indices.size(); at += 3) {
+            std::array<Vec3, 3> corner;
+            for (std::size_t i = 0; i < 3; ++i)
+                corner[i] = mesh.vertices[part.indices[at + i]].position;
+            if (std::abs(corner[0].y) > 0.01f || glm::cross(corner[1] - corner[0], corner[2] - corner[0]).y <= 0)
+                continue;
+            const float a = side(flat(corner[0]), flat(corner[1]), point);
+            const float b = side(flat(corner[1]), flat(corner[2]), point);
+            const float c = side(flat(corner[2]), flat(corner[0]), point);
+            if ((a <= 0 && b <= 0 && c <= 0) || (a >= 0 && b >= 0 && c >= 0))
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST(ArenaShapes, TheCanvasRunsOnBeyondItsOpenSidesAsFarAsTheCameraLooks) {
+    const Mesh octagon = OctagonMesh();
+    // The near half, where no fence stands, out past the rim to where a camera panning across a wide court looks.
+    for (float x = -4.5f; x <= 4.5f; x += 0.25f)
+        for (float z = -3.2f; z <= 0; z += 0.2f)
+            EXPECT_TRUE(Covers(octagon, {x, z})) << x << ", " << z;
 }
 
 } // namespace

@@ -23,7 +23,7 @@ constexpr float WireSpacing = 0.11f;
 constexpr float WireRadius = 0.0028f;
 constexpr float LogotypeRadius = 1.0f;
 /// How far the canvas runs on past its open sides, so that a camera that pans or lifts never finds its edge.
-constexpr float ApronWidth = 1.5f;
+constexpr float ApronWidth = 3.0f;
 /// The apron repeats the canvas this far inside its rim, clear of the rim's soft edge.
 constexpr float ApronSampleInset = 0.04f;
 /// Keeps surfaces that lie on each other apart in depth.
