@@ -61,11 +61,22 @@ void StageAudit::MeasureRoomInCourt() {
         return Vec2(camera->WorldToViewportPoint(point)) * pixels;
     };
     const float pixelsPerMetre = onScreen(WorldRight).x - onScreen({}).x;
+    // The picture takes a second to rise when the offer slot comes in; it is judged once it has risen.
+    constexpr int RisingFrames = OffscreenHost::FramesPerSecond;
+    std::vector<Element> offers = _game.Ui().FindShown("fight-offer-slot");
+    _offerFrames = offers.empty() ? 0 : _offerFrames + 1;
+    if (_offerFrames <= RisingFrames)
+        offers.clear();
+    const Box offer = offers.empty() ? Box{} : offers[0].PanelBox();
+    const Vec2 offerTopLeft = offers.empty() ? Vec2() : offers[0].GetPanel()->PanelToScreen(offer.Position());
+    const float offerRight = offers.empty() ? 0 : offers[0].GetPanel()->PanelToScreen({offer.right, offer.top}).x;
     for (const FightSide side : {Left, Right}) {
         for (const HumanBone bone : {Head, LeftHand, RightHand, LeftFoot, RightFoot}) {
             const Vec2 point = onScreen(Fighters()[side].attack->Parts().animator->Bone(bone)->Position());
             const Vec2 room = glm::min(point - court.Min(), court.Max() - point) / pixelsPerMetre;
             leastRoomInCourt = std::min({leastRoomInCourt, room.x, room.y});
+            if (point.x > offerTopLeft.x && point.x < offerRight)
+                leastRoomOverOffer = std::min(leastRoomOverOffer, (point.y - offerTopLeft.y) / pixelsPerMetre);
         }
     }
 }

@@ -26,6 +26,8 @@ public:
     std::array<int, 3> byFinish{};
     /// Metres between the court's edge and the head, hand or foot that came nearest to it during a bout.
     float leastRoomInCourt = INFINITY;
+    /// Metres by which a head, hand or foot over the offer slot stayed above its top edge; negative behind it.
+    float leastRoomOverOffer = INFINITY;
 
 private:
     void OnStart();
@@ -38,6 +40,7 @@ private:
     Varkos::Fighter::FightPlaybackController& _playback;
     bool _active = false;
     int _starts = 0;
+    int _offerFrames = 0; ///< How long the offer slot has been shown.
     std::vector<double> _cashGainsThisFrame;
     double _cash = 0;
     Varkos::Fighter::BySide<bool> _wentDown;

@@ -74,10 +74,12 @@ TEST_P(StageSoak, EveryFightIsShownAsItWasDecided) {
     EXPECT_THAT(log.Problems(), testing::IsEmpty());
     EXPECT_LT(audit->cutFinishes * 100, audit->fights - audit->byFinish[2]);
     EXPECT_GT(audit->leastRoomInCourt, 0.15f) << "a head or a glove is cut off";
+    EXPECT_GT(audit->leastRoomOverOffer, 0) << "a limb goes behind the offer slot";
     fmt::print("from board {} to {}: {} fights, {} lost; {} knockouts, {} submissions, {} decisions; {} finishes cut; "
-               "{:.2f} m to spare in the court\n",
+               "{:.2f} m to spare in the court, {:.2f} m over the offer\n",
                GetParam(), game->Root().CareerService().GlobalBoard(), audit->fights, audit->lost, audit->byFinish[0],
-               audit->byFinish[1], audit->byFinish[2], audit->cutFinishes, audit->leastRoomInCourt);
+               audit->byFinish[1], audit->byFinish[2], audit->cutFinishes, audit->leastRoomInCourt,
+               audit->leastRoomOverOffer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, StageSoak, testing::Values(0, 40, 138, 300));

@@ -16,6 +16,10 @@ using namespace Kestrava::Engine;
 /// Smaller changes are not written, so that a settled layout leaves the camera, and its backdrop, alone.
 constexpr float SynchronizationTolerance = 0.001f;
 constexpr float OfferSlotOffsetY = -0.2f;
+/// The share of the span between the anchors that the picture also gives up at its foot while the offer slot shows:
+/// the lift alone would cost a jumping fighter his head, and the two together keep the limbs of one lying in front
+/// above the slot.
+constexpr float OfferSlotSpanShare = 0.08f;
 constexpr float OffsetSeconds = 1;
 constexpr float LeastUpwardShare = 1e-6f;
 
@@ -33,7 +37,7 @@ void FightCameraCompositionFitter::Update() {
     const float offset = _worldOffsetTransition.Advance(WorldTargetOffsetY(), GetTime().UnscaledDelta(), OffsetSeconds);
     _targets.ApplyWorldTargetOffset(offset, SynchronizationTolerance);
     _camera.visibleRect = _targets.uiTop.anchor->CourtOnScreen();
-    FitComposition();
+    FitComposition(offset / OfferSlotOffsetY);
 }
 
 void FightCameraCompositionFitter::OnDisable() {
@@ -56,12 +60,14 @@ float FightCameraCompositionFitter::ViewportHeightOf(const CompositionTargets::A
     return _camera.ScreenToViewportPoint(anchor.anchor->ScreenPosition()).y;
 }
 
-void FightCameraCompositionFitter::FitComposition() {
+void FightCameraCompositionFitter::FitComposition(float offerSlotShown) {
     const Vec3 up = GetTransform().Up();
     const Vec3 bottom = _targets.worldBottom.transform->Position();
     const float span = glm::dot(up, _targets.worldTop.transform->Position() - bottom);
-    const float bottomShare = ViewportHeightOf(_targets.uiBottom);
-    const float size = span / (2 * (ViewportHeightOf(_targets.uiTop) - bottomShare));
+    const float topShare = ViewportHeightOf(_targets.uiTop);
+    float bottomShare = ViewportHeightOf(_targets.uiBottom);
+    bottomShare += OfferSlotSpanShare * offerSlotShown * (topShare - bottomShare);
+    const float size = span / (2 * (topShare - bottomShare));
     // A court that is hidden, or not laid out yet, has nothing to fit to.
     if (!std::isfinite(size) || size <= 0)
         return;

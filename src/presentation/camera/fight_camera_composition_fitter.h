@@ -7,7 +7,8 @@
 namespace Varkos {
 
 /// Owns the camera's height and size: in every frame it fits them so that the two world markers appear at the heights
-/// of the court's two anchors, whatever the screen's shape. While the offer slot shows, the picture rises to clear it.
+/// of the court's two anchors, whatever the screen's shape. While the offer slot shows, the picture rises, and shrinks
+/// a little, to clear it.
 class FightCameraCompositionFitter : public Kestrava::Engine::Component {
 public:
     /// The camera is the one on the same object.
@@ -20,7 +21,8 @@ protected:
 private:
     bool TryResolveTargets();
     float ViewportHeightOf(const CompositionTargets::Anchor& anchor) const;
-    void FitComposition();
+    /// From 0 to 1, as the offer slot comes in.
+    void FitComposition(float offerSlotShown);
 
     Kestrava::Engine::Camera& _camera;
     CompositionTargets _targets;
