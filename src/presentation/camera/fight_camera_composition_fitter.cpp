@@ -15,7 +15,7 @@ using namespace Kestrava::Engine;
 
 /// Smaller changes are not written, so that a settled layout leaves the camera, and its backdrop, alone.
 constexpr float SynchronizationTolerance = 0.001f;
-constexpr float OfferSlotOffsetY = -0.2f;
+constexpr float OfferSlotOffsetY = -0.25f;
 /// The share of the span between the anchors that the picture also gives up at its foot while the offer slot shows:
 /// the lift alone would cost a jumping fighter his head, and the two together keep the limbs of one lying in front
 /// above the slot.
