@@ -1,12 +1,20 @@
 #include "base/log.h"
 #include "base/temp_folder.h"
+#include "platform/storage/file_descriptor.h"
 #include "stress/steady_play.h"
 #include "stress/trial.h"
 #include "stress/trials.h"
 
+#include <nlohmann/json.hpp>
+
+#include <array>
 #include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
 
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 
 namespace Kestrava::Stress {
 namespace {
@@ -14,21 +22,52 @@ namespace {
 using Playtest::PlayedGame;
 
 /// While it lives, every write fails part of the way through, as on a disk that fills up. It needs no privileges.
-class FullDisk {
+class FileSizeLimit {
 public:
-    FullDisk() {
+    FileSizeLimit() {
         constexpr rlim_t BytesThatFit = 512;
         std::signal(SIGXFSZ, SIG_IGN);
         ::getrlimit(RLIMIT_FSIZE, &_usual);
         const rlimit tight{BytesThatFit, _usual.rlim_max};
         ::setrlimit(RLIMIT_FSIZE, &tight);
     }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &_usual); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &_usual); }
 
 private:
     rlimit _usual{};
+};
+
+/// While it lives, one file takes all the room that is left on a file system.
+class FilledFileSystem {
+public:
+    /// Filling a large disk would take long and trouble everyone else on it.
+    static constexpr std::uint64_t MostRoom = 64 << 20;
+
+    explicit FilledFileSystem(std::string path) : _path(std::move(path)) {
+        struct statvfs system {};
+        Require(::statvfs(std::filesystem::path(_path).parent_path().c_str(), &system) == 0, "Cannot measure {}.",
+                _path);
+        const std::uint64_t room = std::uint64_t{system.f_bavail} * system.f_frsize;
+        Require(room <= MostRoom, "There are {} MB free beside {}; give it a small file system of its own.", room >> 20,
+                _path);
+        const Engine::FileDescriptor file(_path, O_WRONLY | O_CREAT | O_TRUNC);
+        const std::array<char, 4096> block{};
+        while (::write(file.Number(), block.data(), block.size()) > 0) {
+        }
+        Require(errno == ENOSPC, "Filling {} stopped at something other than a full disk: {}.", _path,
+                std::strerror(errno));
+    }
+    FilledFileSystem(const FilledFileSystem&) = delete;
+    FilledFileSystem& operator=(const FilledFileSystem&) = delete;
+    ~FilledFileSystem() {
+        std::error_code ignored;
+        std::filesystem::remove(_path, ignored);
+    }
+
+private:
+    std::string _path;
 };
 
 /// Does each thing that writes to the disk.
@@ -41,29 +80,72 @@ void PlayOn(PlayedGame& game) {
     FinishAFight(game);
 }
 
+/// A torn line would spoil the one written after it too.
+void RequireWholeLines(const std::string& path) {
+    std::istringstream lines(ReadFile(path));
+    int number = 0;
+    for (std::string line; std::getline(lines, line);)
+        Require(nlohmann::json::accept(line), "Line {} of {} is torn.", ++number, path);
+}
+
+/// The data folder: a temporary one, or a new one on the given file system.
+class TrialFolder {
+public:
+    explicit TrialFolder(const std::string& fileSystem) {
+        if (fileSystem.empty()) {
+            _temporary.emplace();
+            return;
+        }
+        _path = fileSystem + "/kestrava-full-disk";
+        Require(!std::filesystem::exists(_path), "{} is already there.", _path);
+        CreateFolders(_path);
+    }
+    TrialFolder(const TrialFolder&) = delete;
+    TrialFolder& operator=(const TrialFolder&) = delete;
+    ~TrialFolder() {
+        std::error_code ignored;
+        if (!_temporary)
+            std::filesystem::remove_all(_path, ignored);
+    }
+
+    const std::string& Path() const { return _temporary ? _temporary->Path() : _path; }
+
+private:
+    std::optional<TempFolder> _temporary;
+    std::string _path;
+};
+
 } // namespace
 
-std::string FullDiskTrial(std::int64_t seed) {
-    const TempFolder folder;
-    const Playtest::PlayOptions options{.dataPath = folder.Path(), .seed = seed, .startUtc = StartUtc};
+std::string FullDiskTrial(std::int64_t seed, const std::string& fileSystem) {
+    const TrialFolder data(fileSystem);
+    const std::string& folder = data.Path();
+    const Playtest::PlayOptions options{.dataPath = folder, .seed = seed, .startUtc = StartUtc};
     std::optional<PlayedGame> game(options);
-    const std::string oldSave = ReadFile(folder / "preferences.json");
+    const std::string oldSave = ReadFile(folder + "/preferences.json");
 
     const LogCapture log;
     {
-        const FullDisk fullDisk;
+        std::optional<FileSizeLimit> limit;
+        std::optional<FilledFileSystem> filled;
+        if (fileSystem.empty())
+            limit.emplace();
+        else
+            filled.emplace(fileSystem + "/filler");
         PlayOn(*game);
         game->Quit();
         game.emplace(options);
         PlayOn(*game);
     }
     Require(log.Contains("[Save] Write failed"), "The failure was not logged.");
-    Require(ReadFile(folder / "preferences.json") == oldSave, "The old save was changed.");
+    Require(ReadFile(folder + "/preferences.json") == oldSave, "The old save was changed.");
 
     const int levels = game->Root().State().TotalSkillLevels();
     game->Quit();
     game.emplace(options);
     Require(game->Root().State().TotalSkillLevels() == levels, "The game did not save once there was room again.");
+    game.reset();
+    RequireWholeLines(folder + "/analytics.jsonl");
     return fmt::format("{} failed writes logged; the old save stayed whole", log.Problems().size());
 }
 

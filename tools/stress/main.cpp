@@ -14,7 +14,13 @@ int main(int argc, char** argv) {
     CLI::App* kill = program.add_subcommand("kill", "Kills the game while it buys and saves");
     kill->add_option("KILLS", kills)->check(CLI::PositiveNumber);
 
+    std::string fileSystem;
     CLI::App* fullDisk = program.add_subcommand("full-disk", "Plays while nothing can be written");
+    fullDisk
+        ->add_option("--fill", fileSystem,
+                     "Plays on the small file system that holds this folder, and fills it, in place of limiting the "
+                     "size of files")
+        ->check(CLI::ExistingDirectory);
 
     MonkeyOptions antics;
     CLI::App* monkey = program.add_subcommand("monkey", "Taps, drags, leaves and sets the clock at random");
@@ -30,7 +36,7 @@ int main(int argc, char** argv) {
 
     return RunProgram(program, argc, argv, [&] {
         const std::string outcome = *kill       ? KillTrial(kills, seed)
-                                    : *fullDisk ? FullDiskTrial(seed)
+                                    : *fullDisk ? FullDiskTrial(seed, fileSystem)
                                     : *monkey   ? MonkeyTrial(antics, seed)
                                                 : MemoryTrial(fights, warmUpFights, seed);
         std::printf("Passed: %s.\n", outcome.c_str());

@@ -11,7 +11,9 @@ namespace Kestrava::Stress {
 std::string KillTrial(int kills, std::int64_t seed);
 
 /// While no file can grow, the game must log it, go on and leave the old save whole; afterwards it must save again.
-std::string FullDiskTrial(std::int64_t seed);
+/// Without a `fileSystem` a limit on file size stands in for the full disk; with one, the trial plays on it and fills
+/// it. That must be a small file system of its own, such as a tmpfs of a few hundred kilobytes.
+std::string FullDiskTrial(std::int64_t seed, const std::string& fileSystem = {});
 
 struct MonkeyOptions {
     int actions = 100'000;
