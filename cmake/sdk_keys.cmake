@@ -3,11 +3,10 @@
 # The desktop build, whose services are local stand-ins, switches them all on.
 set(KESTRAVA_REWARDED_AD_UNIT "0000000000000001" CACHE STRING "Ad unit of rewarded advertisements")
 set(KESTRAVA_INTERSTITIAL_AD_UNIT "0000000000000002" CACHE STRING "Ad unit of interstitial advertisements")
-set(KESTRAVA_BANNER_AD_UNIT "0000000000000003" CACHE STRING "Ad unit of banners")
 set(KESTRAVA_ANALYTICS_KEY "local" CACHE STRING "Activation key of remote analytics")
 set(KESTRAVA_ATTRIBUTION_KEY "local" CACHE STRING "Developer key of install attribution")
 
-foreach(setting REWARDED_AD_UNIT INTERSTITIAL_AD_UNIT BANNER_AD_UNIT ANALYTICS_KEY ATTRIBUTION_KEY)
+foreach(setting REWARDED_AD_UNIT INTERSTITIAL_AD_UNIT ANALYTICS_KEY ATTRIBUTION_KEY)
     set_property(SOURCE core/config/application.cpp APPEND PROPERTY
         COMPILE_DEFINITIONS "KESTRAVA_${setting}=\"${KESTRAVA_${setting}}\"")
 endforeach()

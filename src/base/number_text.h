@@ -18,7 +18,6 @@ std::string NumberText(double value, std::string_view pattern);
 
 /// Each answers none unless the whole text, but for white space around it, is one number within the type's range.
 std::optional<int> ParseInt(std::string_view text);
-std::optional<std::int64_t> ParseInt64(std::string_view text);
 /// Also answers none for infinity and NaN.
 std::optional<double> ParseDouble(std::string_view text);
 

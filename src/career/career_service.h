@@ -24,7 +24,6 @@ public:
     /// The board or a result on it has changed.
     Event<> OnBoardChanged;
 
-    const RosterDatabase& Rosters() const { return _rosters; }
     int ArenaIndex() const { return _arenaIndex; }     ///< From 1.
     int BoardInArena() const { return _boardInArena; } ///< From 1.
     int GlobalBoard() const { return _globalBoard; }   ///< From 0.

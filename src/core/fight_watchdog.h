@@ -15,8 +15,6 @@ public:
         return _elapsed >= _timeout;
     }
 
-    float Elapsed() const { return _elapsed; }
-
 private:
     float _timeout;
     float _elapsed = 0;

@@ -18,7 +18,6 @@ class IStringTables;
 namespace Kestrava::Settings::Loc {
 
 inline constexpr std::string_view PrefsKey = "settings_language";
-inline constexpr std::string_view TableName = "FightHud";
 
 /// While it lives, texts come from these tables and the choice of language is kept in these preferences.
 class Binding {

@@ -17,7 +17,6 @@ public:
     static constexpr std::string_view SfxKey = "settings_sfx";
     static constexpr std::string_view DebugFightTimeScaleKey = "settings_debug_fight_time_scale";
     static constexpr std::array<float, 4> DebugFightTimeScales{1, 2, 5, 10};
-    static constexpr int AvatarCount = 12;
 
     /// A player without a name gets one, drawn from `rng`.
     SettingsService(Core::SaveData& document, Core::IPreferences& preferences, Random& rng);

@@ -152,10 +152,6 @@ double FightMachine::CurrentChance() const {
     return ChanceAgainst(Target());
 }
 
-double FightMachine::CurrentReward() const {
-    return RewardProvider(TargetPosition());
-}
-
 double FightMachine::ChanceAgainst(const Career::FighterDef& enemy) const {
     return FightResolver::ComputeSimulationChance(BuildInput(enemy)).shown;
 }

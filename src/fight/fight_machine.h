@@ -67,7 +67,6 @@ public:
     int TargetPosition() const { return _climb.TargetPosition(); }
     bool IsRematch() const { return _climb.IsRematch(); }
     double CurrentChance() const;
-    double CurrentReward() const;
     double ChanceAgainst(const Career::FighterDef& enemy) const;
     FightInput BuildInput(const Career::FighterDef& enemy) const;
     /// For when the corner's bonuses have changed.

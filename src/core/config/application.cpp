@@ -6,7 +6,6 @@ namespace Kestrava::Core::GameConfig {
 
 const std::string_view MediationRewardedAdUnitId = KESTRAVA_REWARDED_AD_UNIT;
 const std::string_view MediationInterstitialAdUnitId = KESTRAVA_INTERSTITIAL_AD_UNIT;
-const std::string_view MediationBannerAdUnitId = KESTRAVA_BANNER_AD_UNIT;
 const std::string_view RemoteAnalyticsApiKey = KESTRAVA_ANALYTICS_KEY;
 const std::string_view Attribution::DevKey = KESTRAVA_ATTRIBUTION_KEY;
 

@@ -12,7 +12,6 @@ inline constexpr int BalanceVersion = 7;                        ///< Stamped on 
 
 // Main loop and controls.
 inline constexpr float PassiveTickHz = 10.0f;
-inline constexpr float AffordablePollInterval = 0.25f;
 inline constexpr float UpgradeHoldDelaySeconds = 0.5f;
 inline constexpr float UpgradeHoldRepeatIntervalSeconds = 1.0f / 6.0f;
 inline constexpr float AutoSaveSeconds = 30.0f;
@@ -28,7 +27,6 @@ inline constexpr double TelemetryEconomySnapshotSec = 600.0;
 // off.
 extern const std::string_view MediationRewardedAdUnitId;
 extern const std::string_view MediationInterstitialAdUnitId;
-extern const std::string_view MediationBannerAdUnitId;
 extern const std::string_view RemoteAnalyticsApiKey;
 inline constexpr std::string_view MediationAdRevenueCurrency = "USD";
 inline constexpr int MediationAdLoadRetryMaxDelaySeconds = 64;

@@ -5,8 +5,6 @@
 namespace Kestrava::Core::GameConfig {
 
 // Scenario search, and the drawn finishes that stand in for it in balance runs.
-inline constexpr int FightSimulationChanceSeed = 1701;
-inline constexpr int FightSimulationEstimateRuns = 1000;
 inline constexpr int FightScenarioCandidateRuns = 25;
 inline constexpr double FastBalanceFinishChance = 0.925;
 inline constexpr double FastBalanceSubmissionFinishShare = 0.2;
@@ -115,7 +113,6 @@ inline constexpr int ResultHistorySize = 10;
 inline constexpr double BlockDamageReductionCap = 0.55;
 
 // Turning a script into animations.
-inline constexpr bool FightFillerAnimationsEnabled = true;
 inline constexpr double FightScriptStandingComboBaseChance = 0.22;
 inline constexpr double FightScriptStandingComboStatWeight = 0.35;
 inline constexpr double FightScriptKoComboBaseChance = 0.16;

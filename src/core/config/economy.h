@@ -11,17 +11,13 @@ inline constexpr double StartCash = 0.0;
 inline constexpr int StartGems = 0;
 
 // Skill curves. The legacy values shape the curve below the start levels and convert old saves.
-inline constexpr int LevelsPerMacroStep = 5;
 inline constexpr double LegacyMacroBasePowerDelta = 10.0;
 inline constexpr double LegacyMacroPowerGrowth = 1.06;
-inline constexpr double SkillUpgradeGrowth = 1.13; ///< Price factor for one unit of the curve exponent.
-inline constexpr double SkillPowerGrowth = 1.1;    ///< Power factor for one unit of the curve exponent.
-inline constexpr double LegacyV7SkillStepMax = 3.0;
-inline constexpr double LegacyV7SkillStepDecay = 0.08;
+inline constexpr double SkillUpgradeGrowth = 1.13;    ///< Price factor for one unit of the curve exponent.
+inline constexpr double SkillPowerGrowth = 1.1;       ///< Power factor for one unit of the curve exponent.
 inline constexpr double SkillStepMax = 1.5;           ///< Exponent that each early purchase adds.
 inline constexpr double SkillStepFlatExponent = 45.0; ///< Exponent from which purchases add less and less.
 inline constexpr double SkillStepDecay = 0.02;
-inline constexpr double LegacyV5SkillPowerGrowth = 1.025;
 inline constexpr double LegacyV6SkillPowerGrowth = 1.08;
 inline constexpr int PowerPerLevel = 10;
 
@@ -33,7 +29,6 @@ inline constexpr double LegacyBaseSkillPowerDelta =
 
 // By `SkillType`.
 inline constexpr SkillLevels SkillStartLevels{20, 20, 20, 15};
-inline constexpr SkillLevels LegacySkillStartLevels{4, 4, 4, 3};
 inline constexpr SkillValues SkillBaseCosts{27, 70, 180, 450};
 inline constexpr SkillValues SkillBasePowerDeltas{0.3, 0.9, 2.6, 7.5};
 inline constexpr SkillValues LegacyV6SkillBasePowerDeltas{0.3, 0.35, 0.4, 0.45};
@@ -71,7 +66,6 @@ inline constexpr std::string_view CalendarReward = "calendar_reward";
 inline constexpr std::string_view DailyQuest = "daily_quest";
 inline constexpr std::string_view DailyQuestSet = "daily_quest_set";
 inline constexpr std::string_view Achievement = "achievement";
-inline constexpr std::string_view Tournament = "tournament";
 inline constexpr std::string_view IapGemPack = "iap_gem_pack";
 inline constexpr std::string_view StarterPack = "starter_pack";
 inline constexpr std::string_view FighterPack = "fighter_pack";

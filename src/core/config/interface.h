@@ -20,7 +20,6 @@ inline constexpr float FadeOutDuration = 0.25f;
 inline constexpr float VisibleDuration = 2.4f;
 inline constexpr float FightScreenMargin = 10.0f;
 inline constexpr float FightScreenWidthRatio = 0.75f;
-inline constexpr int DeltaMaxFractionDigits = 1;
 inline constexpr float EnterOffset = 8.0f;
 inline constexpr float TitleBannerBottomOffset = 42.0f;
 inline constexpr float TitleBannerWidthInset = 0.0f;

@@ -51,7 +51,6 @@ inline constexpr int NoAdsFirstFight = 6;
 inline constexpr int StarterPackFirstFight = 9;
 inline constexpr int StarterPackAutoPopupCooldownSec = 600;
 inline constexpr float WorldTargetOffsetY = -0.2f;
-inline constexpr float WorldTargetTransitionSeconds = 1.0f;
 inline constexpr float RotationSeconds = 100.0f;
 inline constexpr float StarterPackTtlHours = 24.0f;
 inline constexpr std::string_view NoAdsSku = "no_ads_plus";

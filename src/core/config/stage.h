@@ -14,7 +14,6 @@ inline constexpr float FightWatchdogSec = 32.0f; ///< Playback that runs this lo
 inline constexpr float FightCommandStartWatchdogSec = 5.0f;
 inline constexpr float FightCommandCompletionWatchdogSec = 12.0f;
 inline constexpr int ManagerWinLineEveryNthWin = 3;
-inline constexpr double MatchThreshold = 0.5;
 
 // Entrances, exits and knockouts. Speeds are in metres or radians a second.
 inline constexpr float OpponentExitDurationSec = 1.0f;
@@ -37,13 +36,6 @@ inline constexpr float LargeFighterScale = 1.1f;
 inline constexpr float BruteFighterScale = 1.18f;
 inline constexpr float TakedownStartPositionTolerance = 0.01f;
 
-// Not read: how far apart a takedown starts must fit its clips, so it is authored in `fighter/interactions.json`.
-inline constexpr float FullMountTakedownStartHalfDistance = 0.47f;
-inline constexpr float DoubleLegTakedownStartHalfDistanceOffset = 0.11f;
-inline constexpr float FullMountTakedownInitiatorScaleWeight = 0.8f;
-inline constexpr float FullMountTakedownSizeDifferenceWeight = 1.5f;
-inline constexpr float DoubleLegTakedownSizeDifferenceWeight = 1.25f;
-
 // The three strongest fighters of a board wear the podium colours.
 inline constexpr int SilverOutfitPosition = 8;
 inline constexpr int BronzeOutfitPosition = 9;
@@ -64,14 +56,12 @@ inline constexpr float FightHudSubmissionThreatLeadSec = 3.0f;
 inline constexpr float FightHudDangerThreshold = 0.75f;
 inline constexpr float FightHudWarningThreshold = 0.55f;
 inline constexpr float FightHudMediumThreatThreshold = 0.35f;
-inline constexpr float FightHudHighThreatThreshold = 0.6f;
 inline constexpr float FightHudTakedownAdvantage = 0.18f;
 inline constexpr float FightHudBlockAdvantage = 0.1f;
 inline constexpr float FightHudSlightAdvantageThreshold = 0.08f;
 inline constexpr float FightHudAdvantageThreshold = 0.15f;
 inline constexpr float FightHudDominanceThreshold = 0.4f;
 inline constexpr float FightHudActionPresentationDelay = 0.5f;
-inline constexpr float FightHudControlAnimationDuration = 1.2f;
 
 /// The stings before and after a title fight.
 namespace ChampionFightSounds {

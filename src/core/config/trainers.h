@@ -22,7 +22,6 @@ inline constexpr double ScoutEpicShareLvl10 = 0.15;
 inline constexpr double ScoutLegendaryShareLvl1 = 0.0;
 inline constexpr double ScoutLegendaryShareLvl10 = 0.05;
 inline constexpr int GearLegendaryRollGems = 320;
-inline constexpr int GearMythicRollGems = 640;
 
 // The discounted trainer who paces progress.
 inline constexpr double FightsPerMinute = 2.0;

@@ -65,12 +65,6 @@ double BoardRewardPool(double passiveIncomePerMinute, int fightersPerBoard) {
     return passiveIncomePerMinute / SecondsPerMinute * FightRewardPassiveSeconds * fightersPerBoard;
 }
 
-double UnroundedReward(int globalBoard, int position, double passiveIncomePerMinute, int fightersPerBoard) {
-    RequireInRange(position >= 1 && position <= fightersPerBoard, "position");
-    const double pool = BoardRewardPool(passiveIncomePerMinute, fightersPerBoard);
-    return ShareOfPool(pool, BoardEnemyPower(globalBoard, position, 1), TotalEnemyPower(globalBoard, fightersPerBoard));
-}
-
 double Reward(int globalBoard, int position, double passiveIncomePerMinute) {
     RequireInRange(position >= 1 && position <= ChampionPosition, "position");
     const double pool = BoardRewardPool(passiveIncomePerMinute, FightersPerArena);

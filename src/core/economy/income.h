@@ -13,8 +13,6 @@ double PassiveRatePerMin(std::span<const int> incomeLevels, int globalBoard);
 
 /// What beating every fighter of a board once pays.
 double BoardRewardPool(double passiveIncomePerMinute, int fightersPerBoard);
-/// A fighter's share of the pool, in proportion to his power.
-double UnroundedReward(int globalBoard, int position, double passiveIncomePerMinute, int fightersPerBoard);
 /// In whole cash. The champion pays the remainders, so that a board adds up to its rounded pool.
 double Reward(int globalBoard, int position, double passiveIncomePerMinute);
 double AverageFightReward(double passiveIncomePerMinute);

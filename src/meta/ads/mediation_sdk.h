@@ -8,7 +8,7 @@
 
 namespace Kestrava::Services {
 
-enum class MediationAdKind { Rewarded, Interstitial, Banner, Mrec, AppOpen };
+enum class MediationAdKind { Rewarded, Interstitial, Banner };
 
 /// What the SDK knows about one served ad.
 struct MediationAdInfo {

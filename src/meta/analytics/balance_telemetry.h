@@ -42,7 +42,6 @@ public:
     /// "pressure" or "rest".
     static std::string_view Phase(int arena, int boardInArena);
     int CurrentBoard() const { return _board.globalBoard; }
-    int ChampionAttemptsOnBoard() const { return _board.championAttempts; }
 
     /// Opens a fresh record; one still open is dropped unsent.
     void BeginBoard(int globalBoard, int arena, int boardInArena, double championPower, double expectedEntry);

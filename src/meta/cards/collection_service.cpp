@@ -217,7 +217,6 @@ void CollectionService::PutInSlot(CardRole role, const OwnedCard* card) {
 void CollectionService::ConvertOverflow() {
     const double cash = FullIncomePerMinProvider() * Core::GameConfig::OverflowDupCashMinutes;
     AddCash(cash);
-    OnOverflowConverted.Raise(cash);
 }
 
 } // namespace Kestrava::Corner

@@ -22,7 +22,6 @@ public:
     Event<> OnCardEquipped;
     Event<> OnStarsChanged;
     Event<> OnCollectionChanged;
-    Event<double> OnOverflowConverted; ///< A copy of a maxed card became this much cash.
     Event<const std::string&> OnCardMaxed;
     Event<Core::CardRole, double> OnCombatTrainerImproved; ///< A coach raised his role's best bonus by this much.
 

@@ -30,7 +30,6 @@ void OfflineService::ComputeOnLoad() {
     _incomeX2RemainingAtDepartureSec = boostCounts ? std::max(0.0f, _save.ads.incomeX2RemainingSec) : 0;
     const std::int64_t lastSeenUtc = _save.service.lastSeenUtc;
     ComputeBank(lastSeenUtc > 0 ? SecondsBetween(lastSeenUtc, _clock.UtcNowSeconds()) : 0);
-    _x2Claimed = false;
     _collected = false;
 }
 
@@ -43,7 +42,6 @@ double OfflineService::Collect(bool x2) {
         return 0;
     }
     _collected = true;
-    _x2Claimed = x2;
     return x2 ? SaturatingMultiply(_bank, 2) : _bank;
 }
 

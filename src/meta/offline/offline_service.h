@@ -42,7 +42,6 @@ public:
     OfflineDuration Duration() const { return _duration; }
     /// Before any doubling. It keeps its value after `Collect`, for display.
     double Bank() const { return _bank; }
-    bool X2Claimed() const { return _x2Claimed; }
     bool Collected() const { return _collected; }
     bool ShouldShowReturnScreen() const;
 
@@ -63,7 +62,6 @@ private:
     OfflineDuration _duration;
     double _bank = 0;
     double _incomeX2RemainingAtDepartureSec = 0;
-    bool _x2Claimed = false;
     bool _collected = false;
 };
 

@@ -12,7 +12,6 @@ inline constexpr std::string_view FightBottomBanner = "fight_bottom_banner";
 inline constexpr std::string_view SessionStart = "session_start";
 inline constexpr std::string_view IncomeX2Popup = "income_x2_popup";
 inline constexpr std::string_view OfflineReturnPopup = "offline_return_popup";
-inline constexpr std::string_view EditorPreview = "editor_preview";
 inline constexpr std::string_view ScriptedRecovery = "scripted_recovery";
 inline constexpr std::string_view FighterPackUnlock = "fighter_pack_unlock";
 inline constexpr std::string_view FighterPackReminder = "fighter_pack_reminder";

@@ -129,10 +129,6 @@ int ShopCatalog::IncomeTier(std::string_view sku) {
     return item ? item->incomeTier : 0;
 }
 
-std::string ShopCatalog::StarterPackCardId(std::string_view sku) {
-    return IsStarterPack(sku) ? FindProduct(sku)->cardIds.front() : std::string();
-}
-
 double ShopCatalog::PackPowerGain(std::string_view sku) {
     const ShopItem* item = FindProduct(sku);
     return item ? item->powerGain : 0;

@@ -43,7 +43,6 @@ struct ShopCatalog {
     static bool IsPermanent(std::string_view sku);
     /// These answer 0 or empty for a product of another kind.
     static int IncomeTier(std::string_view sku);
-    static std::string StarterPackCardId(std::string_view sku);
     static double PackPowerGain(std::string_view sku);
 };
 

@@ -49,7 +49,6 @@ public:
     double PackCash(std::string_view sku) const;
     double PreviewCashAmount(std::string_view sku) const;
     double FighterPackCash(std::string_view sku) const { return IsFighterPack(sku) ? PackCash(sku) : 0; }
-    double StarterCash() const { return CashForPowerGain(Core::GameConfig::StarterPackPowerGain); }
 
     // The starter pack.
     /// Opens its 24-hour window. Only the first call of an install acts.

@@ -45,8 +45,6 @@ public:
     int LayerCount() const;
     /// -1 when there is no such layer.
     int LayerIndex(std::string_view name) const;
-    float LayerWeight(int layer) const { return _player.Layer(layer).weight; }
-    void SetLayerWeight(int layer, float weight) { _player.Layer(layer).weight = weight; }
 
     bool HasState(int layer, std::string_view state) const { return _player.FindState(layer, state) != nullptr; }
     /// The destination of a cross-fade is the current state from the start.

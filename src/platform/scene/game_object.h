@@ -29,7 +29,6 @@ public:
 
     /// Whether the object and all above it are switched on.
     bool IsActive() const { return _active; }
-    bool IsActiveSelf() const { return _activeSelf; }
     /// Components that must find each other when they wake are added while their object is switched off.
     void SetActive(bool active);
 

@@ -14,7 +14,7 @@ namespace Kestrava::Engine {
 
 /// The points at which the engine's modules join a frame, in their order. The components' own callbacks lie between.
 enum class FramePhase {
-    Input,     ///< Answers of outside services.
+    Input,     ///< Ahead of everything else in the frame.
     Physics,   ///< Once a physics step: after FixedUpdate, before the routines that wait for physics.
     Animation, ///< After Update and the routines, before LateUpdate.
     Ik,

@@ -38,14 +38,6 @@ ScrollView ScrollView::FirstIn(const Element& element) {
     return {};
 }
 
-bool ScrollView::ScrollsHorizontally() const {
-    return AxesOf(*this).x != 0.0f;
-}
-
-bool ScrollView::ScrollsVertically() const {
-    return AxesOf(*this).y != 0.0f;
-}
-
 Vec2 ScrollView::Offset() const {
     return *this ? Live()->scroll : Vec2(0.0f);
 }

@@ -18,9 +18,6 @@ public:
     /// The element itself when it scrolls, else the first inside it that does, else none.
     static ScrollView FirstIn(const Element& element);
 
-    bool ScrollsHorizontally() const;
-    bool ScrollsVertically() const;
-
     /// How far the content has moved left and up, in panel units.
     Vec2 Offset() const;
     /// The content's size less the view's, and never negative, as of the last layout.

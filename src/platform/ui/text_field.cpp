@@ -21,19 +21,9 @@ void TextField::OnFocusLost(Action handler) const {
     }
 }
 
-bool TextField::HasFocus() const {
-    return *this && Live()->hasFocus;
-}
-
 void TextField::Focus() const {
     if (IsShown() && Live()->tag == Ui::Tag::Field) {
         Live()->services->editor.Focus(Live()->shared_from_this());
-    }
-}
-
-void TextField::Blur() const {
-    if (HasFocus() && GetPanel() != nullptr) {
-        Live()->services->editor.Focus(nullptr);
     }
 }
 

@@ -17,9 +17,7 @@ public:
     void SetMaxLength(int characters) const;
     void OnFocusLost(Action handler) const;
 
-    bool HasFocus() const;
     void Focus() const;
-    void Blur() const;
 };
 
 } // namespace Kestrava::Engine

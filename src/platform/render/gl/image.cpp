@@ -33,11 +33,6 @@ Image ToImage(Surface decoded) {
 
 Image::Image(PixelSize size, Pixel fill) : size(size), pixels(static_cast<std::size_t>(size.x) * size.y, fill) {}
 
-Image Image::FromPng(std::string_view bytes) {
-    const Stream stream = Open(bytes);
-    return ToImage(Surface(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr));
-}
-
 Image Image::FromSvg(std::string_view text, PixelSize size) {
     const Stream stream = Open(text);
     return ToImage(Surface(stream ? IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y) : nullptr));

@@ -19,9 +19,8 @@ struct Image {
     Image() = default;
     explicit Image(PixelSize size, Pixel fill = {});
 
-    /// Bytes that are no picture are a FormatError.
-    static Image FromPng(std::string_view bytes);
     /// Drawn as large as fits in `size`, keeping its shape; a side of 0 is free, and both 0 give the document's size.
+    /// Text that is no picture is a FormatError.
     static Image FromSvg(std::string_view text, PixelSize size = {});
 
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
