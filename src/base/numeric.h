@@ -60,4 +60,11 @@ constexpr Real Clamp01(Real value) {
     return value > 0 ? (value < 1 ? value : 1) : 0;
 }
 
+/// Eases a weight in and out; it is limited to 0..1 first.
+template <std::floating_point Real>
+constexpr Real SmoothStep(Real weight) {
+    const Real clamped = Clamp01(weight);
+    return clamped * clamped * (3 - 2 * clamped);
+}
+
 } // namespace Kestrava

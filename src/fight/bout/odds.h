@@ -33,11 +33,6 @@ inline double MatchupChance(double attack, double defence) {
     return ClampActionChance(0.5 + Core::GameConfig::FightSimulationStatCurve * Lead(attack, defence));
 }
 
-inline double SmoothStep(double value) {
-    const double clamped = Clamp01(value);
-    return clamped * clamped * (3 - 2 * clamped);
-}
-
 /// The decided winner's own chance.
 inline double TargetChance(bool targetPlayerWon, double playerWinChance) {
     return targetPlayerWon ? playerWinChance : 1 - playerWinChance;

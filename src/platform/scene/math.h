@@ -49,11 +49,8 @@ constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
-/// Eases a weight in and out; it is limited to 0..1 first.
-constexpr float SmoothStep(float weight) {
-    const float c = Clamp01(weight);
-    return c * c * (3 - 2 * c);
-}
+/// Also for code that uses only the engine's namespace.
+using Kestrava::SmoothStep;
 
 /// Zero for a vector shorter than 1e-5.
 Vec3 Normalized(Vec3 vector);

@@ -18,12 +18,12 @@ float ParseDirection(std::string_view text) {
 void ParseGeometry(std::string_view text, Gradient& gradient) {
     if (const auto at = text.find("at "); at != std::string_view::npos) {
         gradient.center = ParsePosition(text.substr(at + 3));
-        text = TrimSpace(text.substr(0, at));
+        text = Trim(text.substr(0, at));
     }
     if (gradient.kind == Gradient::Kind::Linear) {
         gradient.degrees = ParseDirection(text);
     } else if (gradient.kind == Gradient::Kind::Conic && text.starts_with("from ")) {
-        gradient.degrees = ParseDegrees(TrimSpace(text.substr(5)));
+        gradient.degrees = ParseDegrees(Trim(text.substr(5)));
     } else if (text == "circle") {
         gradient.isCircle = true;
     } else if (!text.empty() && text != "ellipse") {

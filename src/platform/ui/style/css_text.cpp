@@ -16,18 +16,13 @@ bool Separates(char character, char separator) {
 
 } // namespace
 
-std::string_view TrimSpace(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(WhiteSpace), text.size()));
-    return text.substr(0, text.find_last_not_of(WhiteSpace) + 1);
-}
-
 Words SplitOutsideBrackets(std::string_view text, char separator) {
     Words pieces;
     std::size_t start = 0;
     int depth = 0;
     for (std::size_t index = 0; index <= text.size(); ++index) {
         if (index == text.size() || (depth == 0 && Separates(text[index], separator))) {
-            if (const auto piece = TrimSpace(text.substr(start, index - start)); !piece.empty()) {
+            if (const auto piece = Trim(text.substr(start, index - start)); !piece.empty()) {
                 pieces.push_back(piece);
             }
             start = index + 1;
@@ -42,7 +37,7 @@ std::optional<std::string_view> ArgumentsOf(std::string_view text, std::string_v
     if (!text.starts_with(name) || !text.substr(name.size()).starts_with('(') || !text.ends_with(')')) {
         return std::nullopt;
     }
-    return TrimSpace(text.substr(name.size() + 1, text.size() - name.size() - 2));
+    return Trim(text.substr(name.size() + 1, text.size() - name.size() - 2));
 }
 
 int LineAt(std::string_view text, std::size_t offset) {

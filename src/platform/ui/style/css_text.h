@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/text.h"
+
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -8,7 +10,6 @@ namespace Kestrava::Engine::Ui {
 
 using Words = std::vector<std::string_view>;
 
-std::string_view TrimSpace(std::string_view text);
 /// The trimmed, non-empty pieces between separators, leaving brackets whole. A space stands for any white space.
 Words SplitOutsideBrackets(std::string_view text, char separator);
 inline Words SplitWords(std::string_view text) {

@@ -63,11 +63,11 @@ std::vector<const Property*> LonghandsOf(std::string_view name) {
 
 bool Declarations::Parse(std::string_view declaration, std::string_view origin) {
     const std::size_t colon = declaration.find(':');
-    const std::string_view value = TrimSpace(declaration.substr(colon + 1));
+    const std::string_view value = Trim(declaration.substr(colon + 1));
     if (colon == std::string_view::npos || value.empty()) {
         FailExpecting("property: value", declaration);
     }
-    const std::string_view name = TrimSpace(declaration.substr(0, colon));
+    const std::string_view name = Trim(declaration.substr(0, colon));
     if (name.starts_with("--")) {
         return SetVariable(name, value);
     }

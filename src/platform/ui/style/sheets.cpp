@@ -46,7 +46,7 @@ void Sheets::Add(std::string_view css, std::string_view fileName) {
     const std::string text = WithoutComments(css);
     Place place(fileName, text.data());
     try {
-        for (std::string_view rest = TrimSpace(text); !rest.empty();) {
+        for (std::string_view rest = Trim(text); !rest.empty();) {
             const std::size_t open = place.Reach(rest).find('{');
             const std::size_t close = rest.find('}');
             if (close == std::string_view::npos || close < open || rest.find('{', open + 1) < close) {
@@ -61,7 +61,7 @@ void Sheets::Add(std::string_view css, std::string_view fileName) {
                 place.Reach(declaration);
                 declarations.Parse(declaration, place.Text());
             }
-            rest = TrimSpace(rest.substr(close + 1));
+            rest = Trim(rest.substr(close + 1));
         }
     } catch (const FormatError& error) {
         throw FormatError(place.Text() + ": " + error.what());

@@ -21,7 +21,7 @@ std::size_t ClosingBracket(std::string_view text, std::size_t from) {
 /// The value of "--name" or "--name, fallback".
 std::string_view ValueOf(std::string_view reference, const VariableScope* scope) {
     const std::size_t comma = reference.find(',');
-    const std::string_view name = TrimSpace(reference.substr(0, comma));
+    const std::string_view name = Trim(reference.substr(0, comma));
     for (; scope != nullptr; scope = scope->outer.get()) {
         if (const auto found = scope->values.find(name); found != scope->values.end()) {
             return found->second;
@@ -30,7 +30,7 @@ std::string_view ValueOf(std::string_view reference, const VariableScope* scope)
     if (comma == std::string_view::npos) {
         FailExpecting("a defined variable", name);
     }
-    return TrimSpace(reference.substr(comma + 1));
+    return Trim(reference.substr(comma + 1));
 }
 
 } // namespace

@@ -62,9 +62,9 @@ Element Build(const pugi::xml_node& source, std::ptrdiff_t& offset) {
         if (child.type() == pugi::node_element) {
             element.Add(Build(child, offset));
         } else if (element.Live()->text) {
-            element.SetText(TrimSpace(child.value()));
+            element.SetText(Trim(child.value()));
         } else {
-            FailExpecting("text only in a label", TrimSpace(child.value()));
+            FailExpecting("text only in a label", Trim(child.value()));
         }
     }
     return element;
