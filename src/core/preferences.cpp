@@ -30,8 +30,4 @@ void MemoryPreferences::SetFloat(std::string_view key, float value) {
     _values[std::string(key)] = value;
 }
 
-void MemoryPreferences::DeleteKey(std::string_view key) {
-    _values.erase(std::string(key));
-}
-
 } // namespace Kestrava::Core

@@ -18,7 +18,6 @@ public:
     virtual float GetFloat(std::string_view key, float fallback) const = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void SetFloat(std::string_view key, float value) = 0;
-    virtual void DeleteKey(std::string_view key) = 0;
     /// Throws when the changes could not be made durable.
     virtual void Flush() = 0;
 };
@@ -31,7 +30,6 @@ public:
     float GetFloat(std::string_view key, float fallback) const override;
     void SetString(std::string_view key, std::string_view value) override;
     void SetFloat(std::string_view key, float value) override;
-    void DeleteKey(std::string_view key) override;
     void Flush() override {}
 
 protected:

@@ -31,7 +31,7 @@ std::string StarterOffer(const ShopService& shop, int fightNumber) {
 
 } // namespace
 
-bool FightOfferCatalog::HasAvailableOffer(const ShopService& shop, int fightNumber) {
+bool FightOfferCatalog::ShouldShowSlot(const ShopService& shop, int fightNumber) {
     return NoAdsAvailable(shop, fightNumber) || !IncomeOffer(shop, fightNumber).empty() ||
            !StarterOffer(shop, fightNumber).empty() || !shop.LatestAvailableFighterPackSku().empty();
 }

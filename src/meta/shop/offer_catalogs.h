@@ -10,10 +10,7 @@ class ShopService;
 
 /// What the offer slot under the fight shows. An empty SKU stands for none; the fill operations clear their list first.
 namespace FightOfferCatalog {
-bool HasAvailableOffer(const ShopService& shop, int fightNumber);
-inline bool ShouldShowSlot(const ShopService& shop, int fightNumber) {
-    return HasAvailableOffer(shop, fightNumber);
-}
+bool ShouldShowSlot(const ShopService& shop, int fightNumber);
 bool NoAdsAvailable(const ShopService& shop, int fightNumber);
 /// The next permanent income tier; the slot never offers the last.
 std::string CurrentIncomeSku(const ShopService& shop);

@@ -46,7 +46,7 @@ enum class EventPhase { TrickleDown, Bubble };
 /// destroy the very element it runs on. Setters answer the element, so that they chain:
 ///
 ///     Element card = list.Add(Div("card", {Label(title, "card__title"), Div("dot").Hide()}));
-///     card.Style("margin-top: 8px").OnClick([card] { card.ToggleClass("on"); });
+///     card.Style("margin-top: 8px").OnClick([card] { card.SetClass("on", !card.HasClass("on")); });
 class Element {
 public:
     using Action = std::function<void()>;
@@ -108,7 +108,6 @@ public:
     Element AddClass(std::string_view classes) const;
     Element RemoveClass(std::string_view classes) const;
     Element SetClass(std::string_view classes, bool isOn) const;
-    Element ToggleClass(std::string_view name) const;
     bool HasClass(std::string_view name) const;
     std::vector<std::string> Classes() const;
 
@@ -176,7 +175,6 @@ public:
     bool IsRow() const;
     float FontSize() const;
     Color TextColor() const;
-    Color BackgroundColor() const;
     /// The topmost picture of its background.
     Sprite BackgroundImage() const;
     float Opacity() const;
@@ -196,7 +194,6 @@ public:
     /// Where it is seen on the panel, with all transforms and scrolling.
     Box PanelBox() const;
     Vec2 PanelToLocal(Vec2 point) const;
-    Vec2 LocalToPanel(Vec2 point) const;
     /// Scrolls the views around it by as little as brings it into sight.
     void ScrollIntoView() const;
 

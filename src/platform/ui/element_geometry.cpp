@@ -32,11 +32,6 @@ Vec2 Element::PanelToLocal(Vec2 point) const {
     return *this ? _node->ToPanel().Inverse() * point : point;
 }
 
-Vec2 Element::LocalToPanel(Vec2 point) const {
-    Resolved();
-    return *this ? _node->ToPanel() * point : point;
-}
-
 void Element::ScrollIntoView() const {
     if (*this && _node->layout.isShown) {
         Ui::Reveal(*_node);

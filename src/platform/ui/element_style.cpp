@@ -176,10 +176,6 @@ Color Element::TextColor() const {
     return Resolved().ink.color;
 }
 
-Color Element::BackgroundColor() const {
-    return Resolved().box.background;
-}
-
 Sprite Element::BackgroundImage() const {
     for (const Ui::BackgroundLayer& layer : Resolved().box.layers.Items()) {
         if (layer.picture) {

@@ -176,10 +176,6 @@ Element Element::SetClass(std::string_view classes, bool isOn) const {
     return *this;
 }
 
-Element Element::ToggleClass(std::string_view name) const {
-    return SetClass(name, !HasClass(name));
-}
-
 bool Element::HasClass(std::string_view name) const {
     return *this && _node->HasClass(name);
 }

@@ -42,10 +42,6 @@ Vec2 ScrollView::Offset() const {
     return *this ? Live()->scroll : Vec2(0.0f);
 }
 
-Vec2 ScrollView::MaxOffset() const {
-    return *this ? Live()->layout.maxScroll : Vec2(0.0f);
-}
-
 void ScrollView::SetOffset(Vec2 offset) const {
     if (*this) {
         Ui::JumpTo(*Live(), offset);

@@ -20,9 +20,7 @@ public:
 
     /// How far the content has moved left and up, in panel units.
     Vec2 Offset() const;
-    /// The content's size less the view's, and never negative, as of the last layout.
-    Vec2 MaxOffset() const;
-    /// Keeps to 0..MaxOffset and stops any glide.
+    /// Keeps to what the content allows, and stops any glide.
     void SetOffset(Vec2 offset) const;
 };
 
