@@ -95,7 +95,7 @@ BackgroundLayer ParseLayer(std::string_view text) {
 
 SharedList<BackgroundLayer> ParseBackgroundLayers(std::string_view text) {
     std::vector<BackgroundLayer> layers;
-    for (const std::string_view part : SplitOutsideBrackets(text == "none" ? "" : text, ',')) {
+    for (const std::string_view part : ListItems(text)) {
         layers.push_back(ParseLayer(part));
     }
     return SharedList<BackgroundLayer>(std::move(layers));

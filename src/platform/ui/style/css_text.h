@@ -15,6 +15,10 @@ Words SplitOutsideBrackets(std::string_view text, char separator);
 inline Words SplitWords(std::string_view text) {
     return SplitOutsideBrackets(text, ' ');
 }
+/// The comma-separated items of a list value, such as several shadows; `none` has none.
+inline Words ListItems(std::string_view text) {
+    return SplitOutsideBrackets(text == "none" ? "" : text, ',');
+}
 /// What stands between the brackets of "name(...)", when the text is such a call.
 std::optional<std::string_view> ArgumentsOf(std::string_view text, std::string_view name);
 /// The line, from 1, of an offset into a text.

@@ -62,7 +62,7 @@ Transition ParseTiming(std::span<const std::string_view> words) {
 
 SharedList<Transition> ParseTransitions(std::string_view text) {
     std::vector<Transition> transitions;
-    for (const std::string_view part : SplitOutsideBrackets(text == "none" ? "" : text, ',')) {
+    for (const std::string_view part : ListItems(text)) {
         const Words words = SplitWords(part);
         Transition transition = ParseTiming(std::span(words).subspan(1));
         for (const PoseChannel channel : ParseChannels(words[0])) {

@@ -204,7 +204,7 @@ PictureSize ParsePictureSize(std::string_view text) {
 
 SharedList<Shadow> ParseShadows(std::string_view text) {
     std::vector<Shadow> shadows;
-    for (const std::string_view part : SplitOutsideBrackets(text == "none" ? "" : text, ',')) {
+    for (const std::string_view part : ListItems(text)) {
         shadows.push_back(ParseShadow(part));
     }
     return SharedList<Shadow>(std::move(shadows));
