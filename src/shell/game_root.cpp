@@ -144,7 +144,7 @@ void GameRoot::RestoreProgress() {
     } else {
         document.balanceVersion = GameConfig::BalanceVersion;
     }
-    BeginTelemetryBoard();
+    _game->BeginTelemetryBoard();
 }
 
 // The order is a promise: for any one event the game's rule runs first, then the save, then the analytics.

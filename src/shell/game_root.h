@@ -67,7 +67,6 @@ public:
     void AddGems(int amount, std::string_view source) { State().AddGems(amount, source); }
     void AddCardInstrumented(const std::string& personId) { _game->AddCard(personId); }
     double CollectOfflineBank(bool x2) { return _game->CollectOfflineBank(x2); }
-    void BeginTelemetryBoard() { _game->BeginTelemetryBoard(); }
     bool TryBuyOfflineCapUpgrade();
     void RequestStoreReview();
     void OpenWebAddress(std::string_view address) const;
