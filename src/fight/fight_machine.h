@@ -12,7 +12,7 @@
 
 namespace Kestrava::Fight {
 
-enum class FightMachineState { Farm, Assault, Title };
+enum class FightMachineState { Assault, Title };
 
 /// The idle loop: decide a fight, wait for it to end, pay, move along the ladder, pause, and again.
 ///

@@ -14,7 +14,7 @@ enum class FightBeatKind {
     Submission,    ///< "ArmBar", "Strangle" or "HeadSmash".
 };
 
-enum class FightBeatOutcome { Blocked, Hit, Knockdown, Success, Stuffed, Evaded, Attempted, Finished };
+enum class FightBeatOutcome { Blocked, Hit, Knockdown, Success, Stuffed, Evaded, Finished };
 
 /// One action of a bout, with the scores and the health that it leaves.
 struct FightBeat {
