@@ -45,8 +45,7 @@ FightResult DecideWinner(const FightInput& input) {
     const ScriptedOutcome scripted =
         FightArenaScript::Outcome(input.arenaIndex, input.boardInArena, input.enemyPosition, input.lossesToEnemy);
     FightResult result;
-    result.chanceShown = result.simulationChanceStabilized = chance.shown;
-    result.simulationChanceRaw = chance.raw;
+    result.chanceShown = chance.shown;
     result.scriptForced = scripted != ScriptedOutcome::None;
     result.mercyForced = !result.scriptForced && DeservesMercy(input, chance);
     result.sureWin = !result.scriptForced && chance.sureWin;
@@ -78,15 +77,10 @@ void FillSimulation(FightResult& result, const FightSimulationResult& bout) {
     result.finishType = bout.finishType;
     result.finisherIsPlayer = result.playerWon && finished;
     result.finishAtSec = finished ? std::clamp(bout.durationSec, FinishAtMinSec, FinishAtMaxSec) : 0;
-    result.simulationPlayerHp = bout.playerHp;
     result.simulationPlayerMaxHp = bout.playerMaxHp;
-    result.simulationEnemyHp = bout.enemyHp;
     result.simulationEnemyMaxHp = bout.enemyMaxHp;
-    result.simulationPlayerStaminaShare = bout.playerStaminaShare;
-    result.simulationEnemyStaminaShare = bout.enemyStaminaShare;
     result.simulationPlayerDecisionScore = bout.playerDecisionScore;
     result.simulationEnemyDecisionScore = bout.enemyDecisionScore;
-    result.simulationExchanges = bout.exchanges;
     result.simulationScript = bout.script;
 }
 
@@ -106,7 +100,7 @@ SimulationChanceBreakdown ComputeSimulationChance(const FightInput& input) {
     using namespace Core::EconomyFormulas;
     const double raw = ShareOf(std::max(0.0, input.power), std::max(0.0, input.enemyPower));
     const double shown = CappedWinChance(raw);
-    return {raw, shown, input.enemyPower > 0 && !IsWithinReach(shown), IsSureWin(shown)};
+    return {shown, input.enemyPower > 0 && !IsWithinReach(shown), IsSureWin(shown)};
 }
 
 FightResult Resolve(const FightInput& input, Random& rng) {

@@ -7,8 +7,7 @@
 namespace Kestrava::Fight::FightResolver {
 
 struct SimulationChanceBreakdown {
-    double raw = 0;   ///< The player's share of the combined power.
-    double shown = 0; ///< The same, capped.
+    double shown = 0; ///< The player's share of the combined power, capped.
     bool outOfReach = false;
     bool sureWin = false;
 };

@@ -23,17 +23,10 @@ struct FightResult {
     bool sureWin = false;      ///< The chance is a sure win, even if an earlier rule decided.
 
     // The bout as it stood at its end.
-    double simulationChanceRaw = 0;
-    double simulationChanceStabilized = 0;
-    double simulationPlayerHp = 0;
     double simulationPlayerMaxHp = 0;
-    double simulationEnemyHp = 0;
     double simulationEnemyMaxHp = 0;
-    double simulationPlayerStaminaShare = 0;
-    double simulationEnemyStaminaShare = 0;
     double simulationPlayerDecisionScore = 0;
     double simulationEnemyDecisionScore = 0;
-    int simulationExchanges = 0;
     std::shared_ptr<const FightScript> simulationScript; ///< Null in fast resolution.
 
     // The stat in which the player is furthest behind.

@@ -16,14 +16,10 @@ struct FightSimulationResult {
     bool playerWon = false;
     Core::FinishType finishType{};
     float durationSec = 0;
-    double playerHp = 0;
     double playerMaxHp = 0;
-    double enemyHp = 0;
     double enemyMaxHp = 0;
     double playerHpShare = 0;
     double enemyHpShare = 0;
-    double playerStaminaShare = 0;
-    double enemyStaminaShare = 0;
     double playerDecisionScore = 0;
     double enemyDecisionScore = 0;
     int exchanges = 0;
