@@ -13,7 +13,7 @@ bool RemoteAnalyticsActivator::Activate(IRemoteAnalyticsSdk& sdk) const {
     if (!HasApiKey()) {
         return false;
     }
-    sdk.Activate({.apiKey = apiKey, .logs = developmentBuild, .firstActivationAsUpdate = hasSavedProfile()});
+    sdk.Activate({.apiKey = apiKey, .firstActivationAsUpdate = hasSavedProfile()});
     return true;
 }
 

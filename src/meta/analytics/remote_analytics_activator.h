@@ -10,7 +10,6 @@ class IRemoteAnalyticsSdk;
 /// The settings with which the remote analytics SDK is switched on.
 struct RemoteAnalyticsActivator {
     std::string apiKey;
-    bool developmentBuild = false;
     /// Whether the preferences store holds a profile; asked at activation.
     std::function<bool()> hasSavedProfile = [] { return false; };
 
