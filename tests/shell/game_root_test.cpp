@@ -56,6 +56,17 @@ private:
     }
 };
 
+/// The reasons of the saves that failed while `log` listened, in order.
+std::vector<std::string> FailedSaves(const LogCapture& log) {
+    constexpr std::string_view Prefix = "[Save] Write failed (";
+    std::vector<std::string> reasons;
+    for (const LogCapture::Line& line : log.Lines()) {
+        if (line.text.starts_with(Prefix))
+            reasons.push_back(line.text.substr(Prefix.size(), line.text.find(')') - Prefix.size()));
+    }
+    return reasons;
+}
+
 } // namespace
 
 TEST_F(GameRootTest, AMissingStageComponentFailsTheWakeAndSavesNothing) {
@@ -75,6 +86,50 @@ TEST_F(GameRootTest, APurchaseIsSavedAtOnceAndThenTrackedButIncomeIsNot) {
     ASSERT_TRUE(root.State().TryBuySkill(SkillType::Block));
     EXPECT_THAT(device.trail, ElementsAre("save", "skill_buy"));
     EXPECT_EQ(Stored().economy.cash, root.State().Cash());
+}
+
+// The reasons show in the log when a save fails; a failed save is only logged, and the game goes on.
+TEST_F(GameRootTest, EachTransactionIsSavedAtOnceUnderItsOwnReason) {
+    Start();
+    root.State().AddCash(1e9);
+    const auto spendCash = [this](double amount) { return root.State().TrySpendCash(amount); };
+    const auto spendGems = [this](int amount) { return root.State().TrySpendGems(amount, "test"); };
+    const auto deliver = [this](const std::string& id) { root.Collection().AddCard(id); };
+    const std::vector<std::pair<std::function<bool()>, std::vector<std::string>>> transactions = {
+        {[&] { return root.State().TryBuySkill(SkillType::Striking); }, {"skill_buy"}},
+        {[&] { return root.State().TryBuyIncome(0); }, {"income_buy"}},
+        {[&] { return !root.Scouting().TryGuaranteedRoll(Rarity::Rare, 0, spendGems, deliver).empty(); }, {"card_buy"}},
+        {[&] { return root.Scouting().TryStartScoutUpgrade(spendCash); },
+         {"scout_upgrade_started", "scout_upgrade_completed"}},
+        {[&] { return root.Retention().ClaimCalendar() != nullptr; }, {"daily_reward_claim"}},
+        {[&] { return root.TryBuyOfflineCapUpgrade(); }, {"offline_cap_upgrade"}},
+        {[&] {
+             bool bought = false;
+             root.Shop().Purchase("gems_100", Shop::OfferAnalyticsContext::Button("shop"),
+                                  [&](bool succeeded) { bought = succeeded; });
+             return bought;
+         },
+         {"shop_change"}},
+    };
+    device.refusingWrites = true;
+    LogCapture log;
+    for (const auto& [transaction, reasons] : transactions) {
+        log.Clear();
+        ASSERT_TRUE(transaction());
+        EXPECT_EQ(FailedSaves(log), reasons);
+    }
+
+    log.Clear();
+    Fight(1);
+    EXPECT_THAT(FailedSaves(log), Contains("fight_result"));
+    log.Clear();
+    for (double played = 0; played < 31; played += 0.3)
+        scene.Step(0.3);
+    EXPECT_THAT(FailedSaves(log), Contains("auto")) << "passive income changed the cash";
+    log.Clear();
+    scene.SetBackground(true);
+    scene.Quit();
+    EXPECT_THAT(FailedSaves(log), ElementsAre("pause", "quit"));
 }
 
 TEST_F(GameRootTest, TheNinthFightOpensTheStarterPack) {

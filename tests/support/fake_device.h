@@ -21,6 +21,8 @@ struct Device : MemoryPreferences,
                 Services::ISocialSdk,
                 IReviewPrompt {
     std::vector<std::string> trail;
+    /// Each write fails, as on a full disk.
+    bool refusingWrites = false;
 
     GameEnvironment Environment(Shop::IStoreAdapter& store) {
         const ServiceKeys keys{"0000000000000001", "0000000000000002", "key", "key"};
@@ -36,7 +38,11 @@ struct Device : MemoryPreferences,
                 ReadAsset("data/cards.csv")};
     }
 
-    void Flush() override { trail.push_back("save"); }
+    void Flush() override {
+        trail.push_back("save");
+        if (refusingWrites)
+            throw IoError("disk full");
+    }
     void ReportEvent(std::string_view name, std::string_view) override { trail.emplace_back(name); }
     void Ask(const ReviewConfirmation&) override { throw Error("no store"); }
 
