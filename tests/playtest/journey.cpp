@@ -59,6 +59,15 @@ std::vector<Json> Journey::Events(const std::string& name) const {
     return events;
 }
 
+std::vector<std::string> Journey::EventNames(const std::string& prefix) const {
+    std::vector<std::string> names;
+    for (const std::string& line : LinesOf(folder / "data/analytics.jsonl")) {
+        if (std::string name = Json::parse(line)["event"]; name.starts_with(prefix))
+            names.push_back(std::move(name));
+    }
+    return names;
+}
+
 std::int64_t Journey::LastSaveUtc() const {
     return std::filesystem::exists(PreferencesPath()) ? Stored()["service"]["lastSeenUtc"].get<std::int64_t>()
                                                       : InstallUtc;

@@ -36,6 +36,8 @@ protected:
     void EditSave(const Json& changes);
     /// The data of every analytics event of that name so far.
     std::vector<Json> Events(const std::string& name) const;
+    /// The names of the analytics events so far that begin with `prefix`, in the order they were sent.
+    std::vector<std::string> EventNames(const std::string& prefix = "") const;
 
     TempFolder folder;
     std::int64_t seed = 1;
