@@ -1,7 +1,6 @@
 #include "ui/home/fight_display/verdict_plaque.h"
 
 #include "core/config/stage.h"
-#include "core/economy/display.h"
 #include "fight/fight_advisor.h"
 #include "shell/game_root.h"
 #include "ui/kit/texts/ui_texts.h"
@@ -15,10 +14,6 @@ namespace UiTexts = MetaUI::UiTexts;
 constexpr float ShownSeconds = Core::GameConfig::PlaqueMinSeconds;
 /// The end of the pause belongs to the next opponent's entrance.
 constexpr float ClearSeconds = 1;
-
-std::string FormatGain(double cash) {
-    return "+" + Core::EconomyFormulas::FormatNumber(cash);
-}
 
 /// Works out what the player should buy after his defeat, and reports that he was told.
 Fight::FightAdvice GiveAdvice(Core::GameRoot& game) {
@@ -84,7 +79,7 @@ void VerdictPlaque::ShowResult() const {
     _plaque.Get("verdict-manager-row").SetDisplayed(!managerLine.empty());
     _plaque.Get("verdict-manager-text").SetText(managerLine);
     _plaque.Get("verdict-reward-label").SetText(Loc::T(won ? "verdict_reward" : "verdict_appearance"));
-    _plaque.Get("verdict-reward-value").SetText(FormatGain(machine.LastReward()));
+    _plaque.Get("verdict-reward-value").SetText(UiTexts::CashGain(machine.LastReward()));
 }
 
 void VerdictPlaque::ShowFinishBonus() const {
@@ -92,7 +87,7 @@ void VerdictPlaque::ShowFinishBonus() const {
     const bool isEarned = bonus > 0;
     _plaque.Get("verdict-bonus-label").SetText(Loc::T("verdict_finish_bonus")).SetClass("muted", !isEarned);
     _plaque.Get("verdict-bonus-value")
-        .SetText(isEarned ? FormatGain(bonus) : "—")
+        .SetText(isEarned ? UiTexts::CashGain(bonus) : "—")
         .SetClass("muted", !isEarned)
         .RemoveClass("vr__value--ink");
     StackRows("verdict-reward-row", "verdict-bonus-row");

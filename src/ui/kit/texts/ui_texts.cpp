@@ -1,6 +1,7 @@
 #include "ui/kit/texts/ui_texts.h"
 
 #include "base/numeric.h"
+#include "core/economy/display.h"
 #include "core/game_config.h"
 
 namespace Kestrava::MetaUI::UiTexts {
@@ -98,6 +99,10 @@ std::string IncomeX2Button(int used, int cap) {
 
 std::string IncomeX2Active(std::string_view time) {
     return Loc::F("income_x2_active", time);
+}
+
+std::string CashGain(double cash) {
+    return "+" + Core::EconomyFormulas::FormatNumber(cash);
 }
 
 } // namespace Kestrava::MetaUI::UiTexts

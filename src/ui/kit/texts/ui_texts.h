@@ -53,6 +53,8 @@ std::string RoleName(int role);
 /// A short tag, such as "STR".
 std::string RoleBadge(int role);
 std::string FinishName(Core::FinishType finish);
+/// An amount of cash gained, such as "+1.5K".
+std::string CashGain(double cash);
 
 inline std::string SkillName(Core::SkillType skill) {
     return SkillName(static_cast<int>(skill));

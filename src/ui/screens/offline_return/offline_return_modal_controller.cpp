@@ -25,10 +25,6 @@ struct HoursAndMinutes {
     std::int64_t minutes;
 };
 
-std::string GainText(double cash) {
-    return "+" + Core::EconomyFormulas::FormatNumber(cash);
-}
-
 float BankFillPercent(const OfflineFlow::OfflineService& offline) {
     const auto cap = static_cast<float>(offline.CapSeconds());
     return cap > 0 ? 100 * static_cast<float>(offline.Duration().bankedSeconds) / cap : 100;
@@ -67,7 +63,7 @@ void OfflineReturnModalController::Refresh() {
     _modal.Get("desc").SetText(Loc::T("return_desc"));
     _modal.Get("return-rate").SetText(UiTexts::OfflineIncomeRate());
     _modal.Get("income-label").SetText(Loc::T("offline_income_label"));
-    _modal.Get("amount").SetText(GainText(_root.Offline().Bank()));
+    _modal.Get("amount").SetText(UiTexts::CashGain(_root.Offline().Bank()));
     RefreshAbsence();
     RefreshButtons();
     _offers.Refresh();
@@ -99,7 +95,7 @@ void OfflineReturnModalController::RefreshButtons() {
     const double doubled = Core::EconomyFormulas::SaturatingMultiply(_root.Offline().Bank(), 2);
     _modal.Get("collect-x2").SetClass("off", !CanDouble()).Get(".cta__icon").SetDisplayed(needsAd);
     _modal.Get("collect-x2-label").SetText(UiTexts::CollectX2());
-    _modal.Get("collect-x2-amount").SetText(GainText(doubled));
+    _modal.Get("collect-x2-amount").SetText(UiTexts::CashGain(doubled));
 }
 
 void OfflineReturnModalController::HandleCapUpgraded() {

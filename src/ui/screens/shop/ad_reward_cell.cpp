@@ -5,6 +5,7 @@
 #include "shell/game_root.h"
 #include "ui/kit/audio/ui_sounds.h"
 #include "ui/kit/design_system_kit.h"
+#include "ui/kit/texts/ui_texts.h"
 #include "ui/overlays/resource_gain/resource_gain_animation.h"
 #include "ui/screens/shop/shop_cards.h"
 
@@ -24,7 +25,7 @@ Element AdRewardCell::Build() {
     Kit::MakePressable(_button).SetName(PaysCash() ? "shop-ad-cash" : "shop-ad-gems").OnClick([this] { Claim(); });
     Refresh();
     if (PaysCash())
-        return ShopCards::BuildGridCell("icon-money", ShopCards::CashAmountText(_root.Shop().PreviewAdCashReward()),
+        return ShopCards::BuildGridCell("icon-money", MetaUI::UiTexts::CashGain(_root.Shop().PreviewAdCashReward()),
                                         _button);
     return ShopCards::BuildGridCell("icon-gem", Settings::Loc::F("gems_amount", ShopAdRewards::Gems), _button);
 }

@@ -1,9 +1,9 @@
 #include "ui/screens/shop/shop_cards.h"
 
-#include "core/economy/display.h"
 #include "core/loc.h"
 #include "shell/game_root.h"
 #include "ui/kit/design_system_kit.h"
+#include "ui/kit/texts/ui_texts.h"
 #include "ui/screens/offer/fighter_offer_view.h"
 #include "ui/screens/offer/offer_cover.h"
 #include "ui/screens/offer/offer_rewards_view.h"
@@ -69,16 +69,12 @@ Element BuildPackCell(Core::GameRoot& root, const ShopItem& item, Element::Actio
     const Element price = PriceButton(root, item, "gp", std::move(purchase));
     if (item.kind == ProductKind::GemPack)
         return BuildGridCell("icon-gem", Loc::T(item.titleKey), price);
-    return BuildGridCell("icon-money", CashAmountText(root.Shop().PreviewCashAmount(item.sku)), price);
+    return BuildGridCell("icon-money", MetaUI::UiTexts::CashGain(root.Shop().PreviewCashAmount(item.sku)), price);
 }
 
 Element BuildGridCell(std::string_view iconClass, std::string_view amount, const Element& button) {
     const Element tile = Div("gc", {Div("rays"), Kit::BuildIcon(iconClass).AddClass("gc__glyph")});
     return Div("gem shadow-card", {tile, Div("gem__body", {Label(amount, "gn"), button})});
-}
-
-std::string CashAmountText(double cash) {
-    return "+" + Core::EconomyFormulas::FormatNumber(cash);
 }
 
 void FillGrid(const Element& grid, std::span<const Element> cells) {

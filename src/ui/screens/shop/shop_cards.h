@@ -22,7 +22,6 @@ Element BuildDeal(Core::GameRoot& root, const ShopItem& item, Element::Action pu
 Element BuildPackCell(Core::GameRoot& root, const ShopItem& item, Element::Action purchase);
 
 Element BuildGridCell(std::string_view iconClass, std::string_view amount, const Element& button);
-std::string CashAmountText(double cash);
 /// Refills the grid, two cells to a row.
 void FillGrid(const Element& grid, std::span<const Element> cells);
 
