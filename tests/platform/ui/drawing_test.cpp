@@ -1,7 +1,9 @@
+#include "platform/ui/draw/batcher.h"
 #include "platform/ui/gallery.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 
 namespace Kestrava::Engine {
@@ -88,6 +90,34 @@ TEST(Drawing, PaintsWhatTheStyleSays) {
         root.Clear().Add(Div("", {child}).Style("width: 100px; height: 100px").Style(each.parentStyle));
         EXPECT_LE(Difference(host.Capture().At(each.at.x, each.at.y), each.expected), 2) << each.parentStyle;
     }
+}
+
+// Over a long session the busiest batch moves from one place in the order to another. The batcher must keep room for
+// the largest frame, not for each place that was ever the busiest.
+TEST(Drawing, BatcherKeepsRoomForItsLargestFrameOnly) {
+    OffscreenHost host({64, 64});
+    host.Draw(); // The graphics driver comes with the first drawing.
+    Ui::Batcher batcher;
+    const Ui::DrawState states[]{{.blends = true}, {.blends = false}};
+    const Box bounds = Box::At({8, 8}, {16, 16});
+    std::array<Ui::Vertex, 3> triangle{};
+    triangle[1].position = {24, 8};
+    triangle[2].position = {8, 24};
+    constexpr int Busiest = 20;
+    constexpr int Triangles = 1000;
+    for (int place = 0; place < Busiest; ++place) {
+        batcher.Begin({64, 64}, true);
+        // Each triangle covers the one before in the other state, so each begins a batch of its own.
+        for (int before = 0; before < place; ++before) {
+            batcher.Add(states[before % 2], triangle, bounds);
+        }
+        for (int triangles = 0; triangles < Triangles; ++triangles) {
+            batcher.Add(states[place % 2], triangle, bounds);
+        }
+        batcher.Flush();
+    }
+    const std::size_t largestFrame = 3 * (Busiest + Triangles);
+    EXPECT_LE(batcher.HeldVertices(), 4 * largestFrame);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace Kestrava::Engine::Ui {
@@ -44,48 +46,69 @@ void Batcher::Begin(Vec2 targetSize, bool isScreen) {
 }
 
 void Batcher::Add(const DrawState& state, std::span<const Vertex> polygon, const Box& bounds) {
-    std::vector<Vertex>& vertices = BatchFor(state, bounds).vertices;
+    const std::size_t batch = BatchFor(state, bounds);
+    const std::size_t first = _added.size();
     for (std::size_t corner = 2; corner < polygon.size(); ++corner) {
-        vertices.push_back(polygon[0]);
-        vertices.push_back(polygon[corner - 1]);
-        vertices.push_back(polygon[corner]);
+        _added.push_back(polygon[0]);
+        _added.push_back(polygon[corner - 1]);
+        _added.push_back(polygon[corner]);
+    }
+    const std::size_t count = _added.size() - first;
+    _batches[batch].vertexCount += count;
+    if (count == 0) {
+        return;
+    }
+    if (!_runs.empty() && _runs.back().batch == batch) {
+        _runs.back().count += count;
+    } else {
+        _runs.push_back({batch, first, count});
     }
 }
 
-Batcher::Batch& Batcher::BatchFor(const DrawState& state, const Box& bounds) {
+std::size_t Batcher::BatchFor(const DrawState& state, const Box& bounds) {
     std::size_t index = 0;
     _topBatch.ForTouched(bounds, [&index](std::size_t top) { index = std::max(index, top); });
-    while (index < _batchCount && _batches[index].state != state) {
+    while (index < _batches.size() && _batches[index].state != state) {
         ++index;
     }
-    if (index == _batchCount) {
-        _batches.resize(std::max(_batches.size(), ++_batchCount));
-        _batches[index].state = state;
+    if (index == _batches.size()) {
+        _batches.push_back({state});
     }
     _topBatch.ForTouched(bounds, [index](std::size_t& top) { top = index; });
-    return _batches[index];
+    return index;
 }
 
 void Batcher::Flush() {
-    const auto batches = std::span(_batches).first(std::exchange(_batchCount, 0));
-    if (batches.empty()) {
+    if (_batches.empty()) {
         return;
     }
-    _upload.clear();
-    for (const Batch& batch : batches) {
-        _upload.insert(_upload.end(), batch.vertices.begin(), batch.vertices.end());
+    std::size_t first = 0;
+    for (Batch& batch : _batches) {
+        batch.first = first;
+        first += batch.vertexCount;
+    }
+    // Growing only where needed spares constructing the whole list again each frame.
+    _upload.resize(_added.size());
+    for (const Run& run : _runs) {
+        Batch& batch = _batches[run.batch];
+        const auto from = _added.begin() + static_cast<std::ptrdiff_t>(run.first);
+        std::copy(from, from + static_cast<std::ptrdiff_t>(run.count),
+                  _upload.begin() + static_cast<std::ptrdiff_t>(batch.first));
+        batch.first += run.count;
     }
     _array.SetVertices(0, _upload);
 
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    std::size_t first = 0;
-    for (Batch& batch : batches) {
+    first = 0;
+    for (const Batch& batch : _batches) {
         Apply(batch.state);
-        _array.Draw(first, batch.vertices.size());
-        first += batch.vertices.size();
-        batch.vertices.clear();
+        _array.Draw(first, batch.vertexCount);
+        first += batch.vertexCount;
     }
     glDisable(GL_BLEND);
+    _batches.clear();
+    _added.clear();
+    _runs.clear();
     _topBatch.Reset(_targetSize);
 }
 

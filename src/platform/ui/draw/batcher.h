@@ -54,20 +54,34 @@ public:
     void Add(const DrawState& state, std::span<const Vertex> polygon, const Box& bounds);
     void Flush();
 
+    /// The vertices that the batcher has room for, which follows the largest flush and not the history of its batches.
+    std::size_t HeldVertices() const { return _added.capacity() + _upload.capacity(); }
+
 private:
     struct Batch {
         DrawState state;
-        std::vector<Vertex> vertices;
+        std::size_t vertexCount = 0;
+        std::size_t first = 0; ///< In the upload.
+    };
+    /// Triangles that went into one batch one after the other.
+    struct Run {
+        std::size_t batch;
+        std::size_t first; ///< Among those added.
+        std::size_t count;
     };
 
-    Batch& BatchFor(const DrawState& state, const Box& bounds);
+    std::size_t BatchFor(const DrawState& state, const Box& bounds);
     void Apply(const DrawState& state);
 
     Vec2 _targetSize{};
     Vec4 _toTarget{};
-    std::vector<Batch> _batches; ///< Those past the count only keep their memory.
-    std::size_t _batchCount = 0;
+    std::vector<Batch> _batches;
     Grid<std::size_t> _topBatch;
+    // All vertices wait in one list, in the order they came, and are sorted by batch on the way to the GPU. Had each
+    // batch a list of its own, each would keep the room of the most it ever held, and their sum would creep upwards
+    // over a long session as the busiest batch moves from one place to another.
+    std::vector<Vertex> _added;
+    std::vector<Run> _runs;
     std::vector<Vertex> _upload;
     VertexArray _array;
     std::map<unsigned, ShaderProgram> _programs;
