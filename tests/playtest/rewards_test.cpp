@@ -95,6 +95,26 @@ TEST_F(Tasks, AFinishedQuestAndAnAchievementPayOnce) {
     EXPECT_THAT(Events("task_set_bonus_claimed"), IsEmpty());
 }
 
+// A won fight refreshes the open lists; a claim button held meanwhile must still pay when it is let go.
+TEST_F(Tasks, AClaimHeldWhileAFightIsWonStillPays) {
+    EditSave({{"retention", {{"dailyQuestIds", {"q_wins", "q_skills", "q_card"}}, {"dailyQuestProgress", {0, 50, 0}}}},
+              {"counters", {{"titleWins", 1}}}});
+    const Transcript run = Play(AtHome + R"(tap btn-tasks
+        state
+        hold tasks-claim-q_skills 15
+        state
+        tap tasks-seg-achievements
+        hold tasks-claim-a_title1 15
+        state)");
+    const auto wins = [&](std::size_t line) { return run.JsonAt(line)["counters"]["wins"].get<int>(); };
+    EXPECT_LT(wins(0), wins(1));
+    EXPECT_LT(wins(1), wins(2));
+    EXPECT_EQ(run.JsonAt(1)["retention"]["dailyQuestClaimed"], Json({false, true, false}));
+    EXPECT_EQ(Stored()["retention"]["achievementsClaimed"], Json{"a_title1"});
+    EXPECT_THAT(Events("task_claimed"), ElementsAre(Carries(Json{{"id", "q_skills"}})));
+    EXPECT_THAT(Events("achievement_claimed"), ElementsAre(Carries(Json{{"id", "a_title1"}})));
+}
+
 TEST_F(Tasks, TheDotStaysUntilTheSetBonusIsTaken) {
     EditSave({{"retention", {{"dailyQuestProgress", {15, 3, 1}}, {"dailyQuestClaimed", {true, true, false}}}}});
     const Transcript run = Attempt(AtHome + R"(tap btn-tasks

@@ -3,6 +3,7 @@
 #include "core/loc.h"
 #include "meta/retention/retention_service.h"
 #include "ui/kit/components/buttons.h"
+#include "ui/kit/controls/pressable.h"
 
 #include <array>
 
@@ -35,33 +36,39 @@ std::string_view AchievementIcon(std::string_view id) {
     return "icon-card";
 }
 
-Element BuildCell(const Retention::AchievementDef& achievement, bool isClaimed) {
-    const std::string reward =
-        isClaimed ? std::string(AchievementCheckmark) : "+" + std::to_string(achievement.rewardGems) + " 💎";
-    const Element heading =
-        Div("tasks-achv-cell__heading", {Div("tasks-achv-cell__icon").AddClass(AchievementIcon(achievement.id)),
-                                         Label(Loc::T(achievement.id), "tasks-achv-cell__label")});
-    return Div("tasks-achv-cell", {heading, Label(reward, "tasks-achv-cell__reward")})
-        .SetClass("claimed", isClaimed)
-        .SetPickable(false);
-}
-
 } // namespace
 
-bool FillAchievementGrid(const Element& grid, const Retention::RetentionService& retention,
-                         const std::function<void(const std::string& id)>& claim) {
+AchievementGrid::AchievementGrid(const Element& grid, const std::function<void(const std::string& id)>& claim) {
     grid.Clear();
-    bool anyClaimable = false;
     for (const Retention::AchievementDef& achievement : Retention::RetentionService::Achievements()) {
+        const Element title = Label("", "tasks-achv-cell__label");
+        const Element reward = Label("", "tasks-achv-cell__reward");
+        const Element heading = Div("tasks-achv-cell__heading",
+                                    {Div("tasks-achv-cell__icon").AddClass(AchievementIcon(achievement.id)), title});
+        const Element cell = grid.Add(Div("tasks-achv-cell", {heading, reward}).SetPickable(false));
+        const Element button = Kit::Gbtn(cell, "", true, false)
+                                   .AddClass("tasks-achv-cell__btn")
+                                   .SetName("tasks-claim-" + achievement.id)
+                                   .OnClick(std::bind_front(claim, achievement.id));
+        _cells.push_back({cell, title, reward, button});
+    }
+}
+
+bool AchievementGrid::Refresh(const Retention::RetentionService& retention) const {
+    bool anyClaimable = false;
+    const auto& achievements = Retention::RetentionService::Achievements();
+    for (std::size_t index = 0; index < _cells.size(); ++index) {
+        const Retention::AchievementDef& achievement = achievements[index];
+        const Cell& cell = _cells[index];
         const bool isClaimed = retention.AchievementClaimed(achievement.id);
-        const Element cell = grid.Add(BuildCell(achievement, isClaimed));
-        if (isClaimed || !retention.AchievementDone(achievement))
-            continue;
-        anyClaimable = true;
-        Kit::Gbtn(cell.AddClass("done"), Loc::T("claim"), true, false)
-            .AddClass("tasks-achv-cell__btn")
-            .SetName("tasks-claim-" + achievement.id)
-            .OnClick(std::bind_front(claim, achievement.id));
+        const bool isClaimable = !isClaimed && retention.AchievementDone(achievement);
+        cell.root.SetClass("claimed", isClaimed).SetClass("done", isClaimable);
+        cell.title.SetText(Loc::T(achievement.id));
+        cell.reward.SetText(isClaimed ? std::string(AchievementCheckmark)
+                                      : "+" + std::to_string(achievement.rewardGems) + " 💎");
+        Kit::SetButtonText(cell.button, Loc::T("claim"));
+        cell.button.SetDisplayed(isClaimable);
+        anyClaimable |= isClaimable;
     }
     return anyClaimable;
 }

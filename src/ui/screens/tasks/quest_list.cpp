@@ -3,7 +3,8 @@
 #include "core/game_config.h"
 #include "core/loc.h"
 #include "meta/retention/retention_service.h"
-#include "ui/kit/components/rows.h"
+#include "ui/kit/components/indicators.h"
+#include "ui/kit/controls/pressable.h"
 
 #include <array>
 
@@ -32,53 +33,69 @@ std::string_view QuestIcon(std::string_view questId) {
     return "icon-target";
 }
 
-Element AddClaimButton(const Element& row, int gems, bool isClaimed, bool isClaimable) {
-    row.SetClass("claimed", isClaimed);
-    return isClaimed ? Kit::Gbtn(row, Loc::T("claimed"), false, false)
-                     : Kit::GbtnReward(row, Loc::T("claim"), gems, isClaimable, isClaimable);
-}
-
-Element AddQuestRow(const Element& list, const Retention::DailyQuestDef& quest, int progress) {
-    const float fraction = quest.target > 0 ? static_cast<float>(progress) / static_cast<float>(quest.target) : 0;
-    const std::string progressText = Loc::F("task_progress_only", progress, quest.target);
-    return Kit::QuestRow(list, QuestIcon(quest.id), Loc::T(quest.id), progressText, fraction).root;
-}
-
-Element AddSetBonusRow(const Element& list, bool isSetComplete) {
-    return Kit::QuestRow(list, SetBonusIcon, Loc::T("quest_set_title"), Loc::T("quest_set_desc"),
-                         isSetComplete ? 1.0f : 0.0f, true)
-        .root;
+float Fraction(int progress, int target) {
+    return target > 0 ? static_cast<float>(progress) / static_cast<float>(target) : 0;
 }
 
 } // namespace
 
-bool FillQuestList(const Element& list, RetentionService& retention, const QuestActions& actions) {
-    // Asking may roll a new day's quests, which fills this very list; so ask before emptying it.
+QuestList::QuestList(Element list, QuestActions actions) : _list(std::move(list)), _actions(std::move(actions)) {}
+
+bool QuestList::Refresh(RetentionService& retention) {
+    // Asking may roll a new day's quests, which refreshes this very list; so ask before looking at the rows.
     const std::vector<std::string> ids = retention.DailyQuestIds();
     const bool isBonusReady = retention.DailySetBonusReady();
-    list.Clear();
+    if (ids != _shownIds)
+        Rebuild(ids);
 
+    const auto show = [](const Row& row, bool isClaimed, bool isClaimable) {
+        row.view.root.SetClass("claimed", isClaimed);
+        Kit::SetButtonText(row.button, Loc::T(isClaimed ? "claimed" : "claim"));
+        row.reward.SetDisplayed(!isClaimed);
+        row.button.SetClass("off", !isClaimable);
+        row.dot.SetDisplayed(isClaimable);
+    };
     bool anyClaimable = isBonusReady;
     bool allClaimed = true;
-    for (int index = 0; index < std::ssize(ids); ++index) {
-        const Retention::DailyQuestDef* quest = RetentionService::Quest(ids[index]);
-        if (!quest)
-            continue;
-        const int progress = retention.QuestProgress(index);
-        const bool isClaimed = retention.QuestClaimed(index);
-        const bool isClaimable = !isClaimed && progress >= quest->target;
-        AddClaimButton(AddQuestRow(list, *quest, progress), quest->rewardGems, isClaimed, isClaimable)
-            .SetName("tasks-claim-" + quest->id)
-            .OnClick(std::bind_front(actions.claimQuest, index));
+    for (const Row& row : _rows) {
+        const Retention::DailyQuestDef& quest = *RetentionService::Quest(ids[row.index]);
+        const int progress = retention.QuestProgress(row.index);
+        const bool isClaimed = retention.QuestClaimed(row.index);
+        const bool isClaimable = !isClaimed && progress >= quest.target;
+        row.title.SetText(Loc::T(quest.id));
+        row.view.progressLabel.SetText(Loc::F("task_progress_only", progress, quest.target));
+        Kit::SetFillPercent(row.view.progressFill, 100 * Fraction(progress, quest.target));
+        show(row, isClaimed, isClaimable);
         anyClaimable |= isClaimable;
         allClaimed &= isClaimed;
     }
 
-    const Element bonusRow = AddSetBonusRow(list, allClaimed && list.ChildCount() > 0);
-    AddClaimButton(bonusRow, Core::GameConfig::DailyQuestSetBonusGems, retention.DailySetBonusClaimed(), isBonusReady)
-        .SetName("tasks-claim-set-bonus")
-        .OnClick(actions.claimSetBonus);
+    _bonus.title.SetText(Loc::T("quest_set_title"));
+    _bonus.view.progressLabel.SetText(Loc::T("quest_set_desc"));
+    Kit::SetFillPercent(_bonus.view.progressFill, allClaimed && !_rows.empty() ? 100 : 0);
+    show(_bonus, retention.DailySetBonusClaimed(), isBonusReady);
     return anyClaimable;
+}
+
+void QuestList::Rebuild(const std::vector<std::string>& ids) {
+    _list.Clear();
+    _rows.clear();
+    for (int index = 0; index < std::ssize(ids); ++index) {
+        const Retention::DailyQuestDef* quest = RetentionService::Quest(ids[index]);
+        if (!quest)
+            continue;
+        _rows.push_back(AddRow(Kit::QuestRow(_list, QuestIcon(quest->id), "", "", 0), "tasks-claim-" + quest->id,
+                               quest->rewardGems, std::bind_front(_actions.claimQuest, index), index));
+    }
+    _bonus = AddRow(Kit::QuestRow(_list, SetBonusIcon, "", "", 0, true), "tasks-claim-set-bonus",
+                    Core::GameConfig::DailyQuestSetBonusGems, _actions.claimSetBonus);
+    _shownIds = ids;
+}
+
+QuestList::Row QuestList::AddRow(const Kit::QuestRowHandle& view, std::string_view buttonName, int gems,
+                                 Element::Action claim, int index) {
+    const Element button = Kit::GbtnReward(view.root, "", gems, true, true).SetName(buttonName).OnClick(claim);
+    return {view, view.root.Get(".qr__title"), button, button.Get(".gbtn__reward"), button.Get(".dot"), index};
 }
 
 } // namespace Kestrava::UI::Tasks

@@ -7,8 +7,6 @@
 #include "ui/kit/audio/ui_sounds.h"
 #include "ui/kit/design_system_kit.h"
 #include "ui/kit/texts/ui_texts.h"
-#include "ui/screens/tasks/achievement_grid.h"
-#include "ui/screens/tasks/quest_list.h"
 
 namespace Kestrava::UI::Tasks {
 
@@ -25,6 +23,9 @@ TasksModalController::TasksModalController(const Element& parent, Core::GameRoot
         return;
     _modal.MakeDismissible();
     BuildSegments();
+    _quests.emplace(_modal.Get("quest-list"),
+                    QuestActions{[this](int index) { ClaimQuest(index); }, [this] { ClaimSetBonus(); }});
+    _achievements.emplace(_modal.Get("achv-grid"), [this](const std::string& id) { ClaimAchievement(id); });
     _subscriptions += root.Retention().OnChanged.Subscribe([this] { RefreshIfOpen(); });
     _subscriptions += Loc::OnChanged.Subscribe([this] { RefreshIfOpen(); });
 }
@@ -68,10 +69,8 @@ void TasksModalController::Refresh() {
     Kit::SetButtonText(_segLabels[Quests], ToUpper(UiTexts::QuestsHeader()));
     Kit::SetButtonText(_segLabels[Achievements], ToUpper(UiTexts::AchievementsHeader()));
 
-    const QuestActions questActions{[this](int index) { ClaimQuest(index); }, [this] { ClaimSetBonus(); }};
-    const auto claimAchievement = [this](const std::string& id) { ClaimAchievement(id); };
-    _dailyDot.SetDisplayed(FillQuestList(_modal.Get("quest-list"), _root.Retention(), questActions));
-    _achvDot.SetDisplayed(FillAchievementGrid(_modal.Get("achv-grid"), _root.Retention(), claimAchievement));
+    _dailyDot.SetDisplayed(_quests->Refresh(_root.Retention()));
+    _achvDot.SetDisplayed(_achievements->Refresh(_root.Retention()));
 }
 
 void TasksModalController::RefreshIfOpen() {

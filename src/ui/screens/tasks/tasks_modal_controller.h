@@ -2,8 +2,11 @@
 
 #include "ui/overlays/resource_gain/resource_gain_animation.h"
 #include "ui/screens/common/modal_frame.h"
+#include "ui/screens/tasks/achievement_grid.h"
+#include "ui/screens/tasks/quest_list.h"
 
 #include <array>
+#include <optional>
 
 namespace Kestrava::Core {
 class GameRoot;
@@ -29,7 +32,7 @@ private:
     void Refresh();
     void RefreshIfOpen();
 
-    // A granted claim rebuilds the lists, and with them the button that was tapped: so these keep their own arguments.
+    // A claim refreshes the lists while its click is still running: so these keep their own arguments.
     void ClaimQuest(int index);
     void ClaimSetBonus();
     void ClaimAchievement(std::string id);
@@ -42,6 +45,8 @@ private:
     std::array<Element, SegmentCount> _segLabels;
     Element _dailyDot;
     Element _achvDot;
+    std::optional<QuestList> _quests;
+    std::optional<AchievementGrid> _achievements;
     Subscriptions _subscriptions;
 };
 
