@@ -38,6 +38,7 @@ public:
     static bool Exists();
 
     Time& GetTime() { return _time; }
+    const Time& GetTime() const { return _time; }
     Input& GetInput() { return _input; }
     Display& GetDisplay() { return _display; }
     /// Shared by everything that is only for show, such as sound variants and sparks.

@@ -75,6 +75,25 @@ TEST_F(Drawing, SceneryStaysInPlaceAsTheCameraPansWithinAndBeyondTheBackdrop) {
     }
 }
 
+TEST_F(Drawing, SceneryStaysInPlaceWhileTheCameraZoomsFromFrameToFrame) {
+    AddRedSquare();
+    host.Capture();
+    // Zooming out, then in again, then standing still: one picture a frame, as the game draws.
+    for (const float size : {2.1f, 2.3f, 2.45f, 2.2f, 1.8f, 1.8f}) {
+        camera.orthographicSize = size;
+        host.Step();
+        const Image picture = host.Capture();
+        const auto at = [&](Vec2 point) {
+            const PixelSize onScreen = camera.WorldToScreenPoint({point, 0});
+            return picture.At(onScreen.x, 99 - onScreen.y);
+        };
+        EXPECT_EQ(at({0.4f, 0.4f}), Red) << size;
+        EXPECT_EQ(at({-0.4f, -0.4f}), Red) << size;
+        EXPECT_EQ(at({0.6f, 0.4f}), Black) << size;
+        EXPECT_EQ(at({-0.4f, -0.6f}), Black) << size;
+    }
+}
+
 TEST_F(Drawing, TheBackdropShowsEveryChangeToTheScenery) {
     MeshRenderer& square = AddRedSquare();
     EXPECT_EQ(PixelAt({}), Red);

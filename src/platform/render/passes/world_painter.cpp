@@ -48,7 +48,7 @@ void WorldPainter::PaintVisiblePart(const Scene& scene, const View& view, Color 
         _shadows.Render(figures, _assets);
         _figures.Render(figures, view, _shadows, _assets);
     }
-    _backdrop.Draw(FindEnabled<MeshRenderer>(scene), view, background, _assets);
+    _backdrop.Draw(FindEnabled<MeshRenderer>(scene), view, background, _assets, scene.GetTime().FrameNumber());
 
     glViewport(view.visible.min.x, view.visible.min.y, view.visible.Size().x, view.visible.Size().y);
     glEnable(GL_BLEND);
