@@ -117,6 +117,25 @@ TEST_F(ShopJourney, AFighterPackIsSoldOnceAndMovesBehindTheLockedOnes) {
     EXPECT_EQ(Gems(Stored()), Gems(run.JsonAt(0)) + 80);
 }
 
+// The fights go on behind the shop. The title win that passes the board of two fighter packs puts them on sale, and
+// so refreshes the page; a price button held meanwhile must still start its purchase when it is let go.
+TEST_F(ShopJourney, APriceHeldWhileAFightUnlocksFighterPacksStillBuys) {
+    Begin({});
+    EditSave({{"career", {{"arenaIndex", 2}, {"boardInArena", 1}, {"globalBoard", 1}, {"won", std::vector(9, true)}}},
+              {"fightMachine", {{"cursor", 9}}},
+              {"skills", {{"skillLevels", {90, 90, 90, 90}}}},
+              {"service", {{"reviewShownUtc", InstallUtc}}}}); // Else the first belt asks for a rating over the shop.
+    const Transcript run = Play(OpenShop + R"(
+        state
+        hold shop-buy-gems_100 40
+        state
+        tap store-confirm)");
+    EXPECT_EQ(run.JsonAt(0)["monetization"]["fighterPackUnlockMask"], 0);
+    EXPECT_EQ(run.JsonAt(1)["monetization"]["fighterPackUnlockMask"], 3) << "the page was refreshed meanwhile";
+    EXPECT_THAT(Purchases(), ElementsAre("gems_100"));
+    EXPECT_EQ(Gems(Stored()), Gems(run.JsonAt(0)) + 100);
+}
+
 TEST_F(ShopJourney, AdsPayUpToTheirDailyCapAndNothingWhenClosedEarly) {
     const std::string watch = "tap shop-ad-gems\n wait 4\n";
     const Transcript run = Play(OpenShop + "state\n tap shop-ad-gems\n tap ad-close\n wait 1\n text shop-ad-gems\n" +

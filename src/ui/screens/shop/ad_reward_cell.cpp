@@ -24,10 +24,19 @@ Element AdRewardCell::Build() {
     _button = Div("btn btn--gold gp ad", {Div("shop-ad-reward__icon icon-img icon-ad"), Label(""), Kit::Dot()});
     Kit::MakePressable(_button).SetName(PaysCash() ? "shop-ad-cash" : "shop-ad-gems").OnClick([this] { Claim(); });
     Refresh();
+    const Element cell = ShopCards::BuildGridCell(PaysCash() ? "icon-money" : "icon-gem", AmountText(), _button);
+    _amount = cell.Get(".gn");
+    return cell;
+}
+
+void AdRewardCell::RefreshAmount() const {
+    _amount.SetText(AmountText());
+}
+
+std::string AdRewardCell::AmountText() const {
     if (PaysCash())
-        return ShopCards::BuildGridCell("icon-money", MetaUI::UiTexts::CashGain(_root.Shop().PreviewAdCashReward()),
-                                        _button);
-    return ShopCards::BuildGridCell("icon-gem", Settings::Loc::F("gems_amount", ShopAdRewards::Gems), _button);
+        return MetaUI::UiTexts::CashGain(_root.Shop().PreviewAdCashReward());
+    return Settings::Loc::F("gems_amount", ShopAdRewards::Gems);
 }
 
 void AdRewardCell::Refresh() const {

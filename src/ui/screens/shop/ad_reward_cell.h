@@ -30,9 +30,12 @@ public:
     Element Build();
     /// Shows how many rewards are left today, or the time until there are more.
     void Refresh() const;
+    /// Shows the reward as it stands now, in the cell last built.
+    void RefreshAmount() const;
 
 private:
     bool PaysCash() const { return _placement == Core::Placement::ShopCashReward; }
+    std::string AmountText() const;
     void Claim();
     void Celebrate() const;
 
@@ -40,6 +43,7 @@ private:
     Core::Placement _placement;
     Engine::Handle<ResourceGainAnimation> _resourceGainAnimation;
     Element _button;
+    Element _amount;
     Lifetime _lifetime;
 };
 

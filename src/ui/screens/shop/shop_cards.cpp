@@ -8,6 +8,8 @@
 #include "ui/screens/offer/offer_cover.h"
 #include "ui/screens/offer/offer_rewards_view.h"
 
+#include <algorithm>
+
 namespace Kestrava::UI::ShopCards {
 namespace {
 
@@ -28,6 +30,24 @@ std::string_view DealColorClass(const ShopItem& item) {
     if (item.kind == ProductKind::NoAdsPlus)
         return "deal--magenta";
     return item.sku == "perm_income_x4" ? "deal--indigo" : "deal--blue";
+}
+
+/// The element tree of a block, without its texts.
+void AppendShape(const Element& element, std::string& shape) {
+    shape += element.IsDisplayed() ? '(' : '[';
+    if (element.IsLabel())
+        shape += "label ";
+    for (const std::string& name : element.Classes())
+        shape.append(name).push_back(' ');
+    for (const Element& child : element.Children())
+        AppendShape(child, shape);
+    shape += ')';
+}
+
+std::string Shape(const Element& element) {
+    std::string shape;
+    AppendShape(element, shape);
+    return shape;
 }
 
 std::string DealSubtitle(Core::GameRoot& root, const ShopItem& item) {
@@ -83,6 +103,31 @@ void FillGrid(const Element& grid, std::span<const Element> cells) {
         const Element right = left + 1 < cells.size() ? cells[left + 1] : Div("shop-grid2-spacer");
         grid.Add(Div("shop-grid2-row", {cells[left], right}));
     }
+}
+
+std::vector<Element> GridCells(const Element& grid) {
+    std::vector<Element> cells;
+    for (const Element& row : grid.Children())
+        for (const Element& cell : row.Children())
+            if (!cell.HasClass("shop-grid2-spacer"))
+                cells.push_back(cell);
+    return cells;
+}
+
+void Renew(const Element& shown, const Element& fresh) {
+    if (Shape(shown) != Shape(fresh)) {
+        const Element parent = shown.Parent();
+        const std::vector<Element> siblings = parent.Children();
+        const auto place = static_cast<std::size_t>(std::ranges::find(siblings, shown) - siblings.begin());
+        parent.Insert(place, fresh);
+        shown.Destroy();
+        return;
+    }
+    const std::vector<Element> shownLabels = shown.FindLabels();
+    const std::vector<Element> freshLabels = fresh.FindLabels();
+    for (std::size_t index = 0; index < shownLabels.size() && index < freshLabels.size(); ++index)
+        shownLabels[index].SetText(freshLabels[index].Text());
+    fresh.Destroy();
 }
 
 } // namespace Kestrava::UI::ShopCards

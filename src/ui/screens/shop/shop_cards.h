@@ -3,6 +3,7 @@
 #include "ui/screens/offer/offer_view_data.h"
 
 #include <span>
+#include <vector>
 
 namespace Kestrava::Core {
 class GameRoot;
@@ -24,5 +25,12 @@ Element BuildPackCell(Core::GameRoot& root, const ShopItem& item, Element::Actio
 Element BuildGridCell(std::string_view iconClass, std::string_view amount, const Element& button);
 /// Refills the grid, two cells to a row.
 void FillGrid(const Element& grid, std::span<const Element> cells);
+/// The cells of a grid that `FillGrid` filled, in their order.
+std::vector<Element> GridCells(const Element& grid);
+
+/// Brings a shown block up to a fresh build of the same product. When both have the same elements, classes and
+/// visibility, the shown one keeps its place and only takes the fresh texts, so that a button the player holds is still
+/// the one that the release lands on; otherwise the fresh one takes its place. The fresh build is used up either way.
+void Renew(const Element& shown, const Element& fresh);
 
 } // namespace Kestrava::UI::ShopCards

@@ -27,6 +27,26 @@ std::vector<const ShopItem*> VisibleItems(const ShopService& shop, ProductKind k
     return items;
 }
 
+/// Shows the blocks, one for each key: the shown ones are renewed in place when the keys are the ones shown.
+void ShowBlocks(const Element& list, std::optional<std::vector<std::string>>& shownKeys, std::vector<std::string> keys,
+                const std::vector<Element>& blocks) {
+    if (shownKeys == keys && list.ChildCount() == blocks.size()) {
+        for (std::size_t index = 0; index < blocks.size(); ++index)
+            ShopCards::Renew(list.Child(index), blocks[index]);
+        return;
+    }
+    list.Clear();
+    for (const Element& block : blocks)
+        list.Add(block);
+    shownKeys = std::move(keys);
+}
+
+std::string FighterPackState(const ShopService& shop, const std::string& sku) {
+    if (shop.Purchased(sku))
+        return ":purchased";
+    return shop.FighterPackUnlocked(sku) ? ":on-sale" : ":locked";
+}
+
 } // namespace
 
 ShopScreenController::ShopScreenController(const Element& parent, Core::GameRoot& root,
@@ -45,7 +65,10 @@ ShopScreenController::ShopScreenController(const Element& parent, Core::GameRoot
     });
     _subscriptions += root.Shop().OnChanged.Subscribe([this] { ScheduleRefresh(); });
     _subscriptions += root.ShopBadges().OnChanged.Subscribe([this] { RefreshAdRewards(); });
-    _subscriptions += Loc::OnChanged.Subscribe([this] { Refresh(); });
+    _subscriptions += Loc::OnChanged.Subscribe([this] {
+        ForgetShown();
+        Refresh();
+    });
     ScheduleRefresh();
 }
 
@@ -96,11 +119,17 @@ void ShopScreenController::RefreshDailyDot() {
 
 void ShopScreenController::RefreshStarterPack() {
     const ShopService& shop = _root.Shop();
-    const Element list = _screen.Get("shop-starter-pack").Clear();
+    const Element list = _screen.Get("shop-starter-pack");
     const auto data = OfferPresentationFactory::Create(_root, shop.StarterPackSku());
+    std::vector<std::string> skus;
+    std::vector<Element> blocks;
     if (data && shop.StarterPackAvailable()) {
-        list.Add(ShopCards::BuildStarterPack(_root, *data, Purchase(data->product.sku)));
-        _starterPackTimer = list.Get(".starter-deal__timer-label");
+        skus.push_back(data->product.sku);
+        blocks.push_back(ShopCards::BuildStarterPack(_root, *data, Purchase(data->product.sku)));
+    }
+    ShowBlocks(list, _shown.starterPack, std::move(skus), blocks);
+    _starterPackTimer = list.Find(".starter-deal__timer-label");
+    if (_starterPackTimer) {
         _starterPackTimer.SetText(Offers::ExpirationText(shop.StarterPackRemainingSeconds()));
         _timerRefreshRemaining = TimerRefreshSeconds;
     }
@@ -112,18 +141,28 @@ void ShopScreenController::RefreshFighterOffers() {
     std::vector<const ShopItem*> packs = VisibleItems(shop, ProductKind::FighterPack);
     std::ranges::stable_partition(packs, [&](const ShopItem* pack) { return !shop.Purchased(pack->sku); });
 
-    const Element strip = _screen.Get("shop-fighter-offers").Clear();
+    std::vector<std::string> keys;
+    std::vector<Element> blocks;
     for (const ShopItem* pack : packs)
-        if (const auto data = OfferPresentationFactory::Create(_root, pack->sku))
-            strip.Add(ShopCards::BuildFighterPack(_root, *data, Purchase(pack->sku)));
+        if (const auto data = OfferPresentationFactory::Create(_root, pack->sku)) {
+            keys.push_back(pack->sku + FighterPackState(shop, pack->sku));
+            blocks.push_back(ShopCards::BuildFighterPack(_root, *data, Purchase(pack->sku)));
+        }
+    const Element strip = _screen.Get("shop-fighter-offers");
+    ShowBlocks(strip, _shown.fighterOffers, std::move(keys), blocks);
     HideWhenEmpty(strip, "shop-sec-special");
 }
 
 void ShopScreenController::RefreshDeals() {
-    const Element list = _screen.Get("shop-deals").Clear();
+    std::vector<std::string> skus;
+    std::vector<Element> blocks;
     for (const ProductKind kind : {ProductKind::NoAdsPlus, ProductKind::IncomeTier})
-        for (const ShopItem* item : VisibleItems(_root.Shop(), kind))
-            list.Add(ShopCards::BuildDeal(_root, *item, Purchase(item->sku)));
+        for (const ShopItem* item : VisibleItems(_root.Shop(), kind)) {
+            skus.push_back(item->sku);
+            blocks.push_back(ShopCards::BuildDeal(_root, *item, Purchase(item->sku)));
+        }
+    const Element list = _screen.Get("shop-deals");
+    ShowBlocks(list, _shown.deals, std::move(skus), blocks);
     HideWhenEmpty(list, "shop-sec-offers");
 }
 
@@ -134,15 +173,34 @@ void ShopScreenController::HideWhenEmpty(const Element& list, std::string_view s
 }
 
 void ShopScreenController::RefreshGrid(const Element& grid, ProductKind kind, AdRewardCell& adReward) {
+    std::vector<std::string> skus;
+    std::vector<Element> packs;
+    for (const ShopItem* item : VisibleItems(_root.Shop(), kind)) {
+        skus.push_back(item->sku);
+        packs.push_back(ShopCards::BuildPackCell(_root, *item, Purchase(item->sku)));
+    }
+    auto& shownSkus = kind == ProductKind::GemPack ? _shown.gems : _shown.cash;
+    if (const std::vector<Element> shown = ShopCards::GridCells(grid);
+        shownSkus == skus && shown.size() == packs.size() + 1) {
+        adReward.Refresh();
+        adReward.RefreshAmount();
+        for (std::size_t index = 0; index < packs.size(); ++index)
+            ShopCards::Renew(shown[index + 1], packs[index]);
+        return;
+    }
     std::vector<Element> cells{adReward.Build()};
-    for (const ShopItem* item : VisibleItems(_root.Shop(), kind))
-        cells.push_back(ShopCards::BuildPackCell(_root, *item, Purchase(item->sku)));
+    cells.insert(cells.end(), packs.begin(), packs.end());
     ShopCards::FillGrid(grid, cells);
+    shownSkus = std::move(skus);
 }
 
 void ShopScreenController::RefreshAdRewards() {
     _cashAdReward.Refresh();
     _gemsAdReward.Refresh();
+}
+
+void ShopScreenController::ForgetShown() {
+    _shown = {};
 }
 
 Element::Action ShopScreenController::Purchase(const std::string& sku) {
