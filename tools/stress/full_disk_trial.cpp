@@ -1,3 +1,4 @@
+#include "base/file_size_limit.h"
 #include "base/log.h"
 #include "base/temp_folder.h"
 #include "platform/storage/file_descriptor.h"
@@ -8,12 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
 
-#include <sys/resource.h>
 #include <sys/statvfs.h>
 
 namespace Kestrava::Stress {
@@ -21,23 +20,8 @@ namespace {
 
 using Playtest::PlayedGame;
 
-/// While it lives, every write fails part of the way through, as on a disk that fills up. It needs no privileges.
-class FileSizeLimit {
-public:
-    FileSizeLimit() {
-        constexpr rlim_t BytesThatFit = 512;
-        std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &_usual);
-        const rlimit tight{BytesThatFit, _usual.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &_usual); }
-
-private:
-    rlimit _usual{};
-};
+/// A file of this size still fits, so that every write of the save fails part of the way through.
+constexpr rlim_t BytesThatFit = 512;
 
 /// While it lives, one file takes all the room that is left on a file system.
 class FilledFileSystem {
@@ -129,7 +113,7 @@ std::string FullDiskTrial(std::int64_t seed, const std::string& fileSystem) {
         std::optional<FileSizeLimit> limit;
         std::optional<FilledFileSystem> filled;
         if (fileSystem.empty())
-            limit.emplace();
+            limit.emplace(BytesThatFit);
         else
             filled.emplace(fileSystem + "/filler");
         PlayOn(*game);
