@@ -145,6 +145,9 @@ struct SaveData {
         std::string playerName;
         int avatarIndex = 0;
         std::string countryCode = "RU";
+        /// The latest time and local day the game's rules have seen: a clock that went back waits until it passes them.
+        std::int64_t latestSeenUtc = 0;
+        int latestSeenDayLocal = 0;
     };
 
     struct AdsBlock {

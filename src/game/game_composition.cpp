@@ -9,7 +9,7 @@ GameComposition::GameComposition(ISaveService& save, Services::IAdsService& ads,
                                  Shop::IStoreAdapter& store, Random& rng, std::string_view rostersCsv,
                                  std::string_view cardsCsv, std::function<double()> minutesSinceInstall, int rollSalt,
                                  const IGameClock* clock)
-    : _save(save), _document(save.Data()), _clock(clock ? *clock : _systemClock), _cards(cardsCsv),
+    : _save(save), _document(save.Data()), _clock(clock ? *clock : _systemClock, _document), _cards(cardsCsv),
       _rosters(rostersCsv), _career(_rosters), _machine(_state, _career, rng, rollSalt), _economy(_state),
       _scouting(_cards, rng, _clock), _collection(_cards), _offline(_document, _clock), _ads(ads, _document, _clock),
       _retention(_document, _state, rng, _clock), _shop(_document, _state, store, _clock),

@@ -2,6 +2,7 @@
 
 #include "career/career_service.h"
 #include "core/economy_service.h"
+#include "core/forward_clock.h"
 #include "core/save_service.h"
 #include "fight/fight_machine.h"
 #include "meta/analytics/balance_telemetry.h"
@@ -21,7 +22,7 @@ namespace Kestrava::Core {
 class GameComposition {
 public:
     /// Everything that is passed by reference must outlive the composition. `save` must have loaded its document.
-    /// Without a clock it uses the system's.
+    /// Without a clock it uses the system's; either way its rules see it through a `ForwardClock`.
     GameComposition(ISaveService& save, Services::IAdsService& ads, Services::IAnalytics& analytics,
                     Shop::IStoreAdapter& store, Random& rng, std::string_view rostersCsv, std::string_view cardsCsv,
                     std::function<double()> minutesSinceInstall, int rollSalt, const IGameClock* clock = nullptr);
@@ -73,7 +74,7 @@ private:
     ISaveService& _save;
     SaveData& _document;
     SystemClock _systemClock;
-    const IGameClock& _clock;
+    ForwardClock _clock;
     Scouting::CardsDatabase _cards;
     GameState _state;
     Career::RosterDatabase _rosters;

@@ -40,7 +40,7 @@ TEST_F(Rewards, EveryPlacementPaysUpToItsCapAndAnUnwatchedAdPaysNothing) {
     EXPECT_EQ(game.Ads().IncomeX2RemainingSec(), 6 * 900);
     EXPECT_EQ(game.Economy().PassiveRatePerMin(), 120);
 
-    clock.now -= ManualClock::Day;
+    clock.now += ManualClock::Day;
     ads.ready = false;
     EXPECT_FALSE(game.Ads().Request(Placement::IncomeX2, {}));
     Buy("no_ads_plus");
@@ -133,6 +133,7 @@ TEST_F(Rewards, TheOfflineBankIsCappedBoostedAndPaidOnce) {
     game.CollectOfflineBank(false);
     EXPECT_EQ(state.Cash(), 2 * 9750);
 
+    offline.WriteSnapshot(100);
     clock.now -= ManualClock::Day;
     offline.ComputeOnLoad();
     EXPECT_EQ(offline.Bank(), 0);

@@ -13,10 +13,11 @@ namespace Kestrava::Testing {
 struct ManualClock final : Core::IGameClock {
     static constexpr std::int64_t Day = 86400;
     std::int64_t now = 20'000 * Day;
+    std::int64_t zoneSeconds = 0; ///< The player's time zone, east of UTC.
 
     std::int64_t UtcNowSeconds() const override { return now; }
-    int LocalDayNumber() const override { return static_cast<int>(now / Day); }
-    double SecondsToLocalMidnight() const override { return static_cast<double>(Day - now % Day); }
+    int LocalDayNumber() const override { return static_cast<int>((now + zoneSeconds) / Day); }
+    double SecondsToLocalMidnight() const override { return static_cast<double>(Day - (now + zoneSeconds) % Day); }
 };
 
 struct ScriptedStore final : Shop::MockStoreAdapter {

@@ -142,6 +142,8 @@ void VisitFields(MaybeConst<SaveData::ServiceBlock> auto& record, auto&& visit) 
     visit("playerName", record.playerName);
     visit("avatarIndex", record.avatarIndex);
     visit("countryCode", record.countryCode);
+    visit("latestSeenUtc", record.latestSeenUtc);
+    visit("latestSeenDayLocal", record.latestSeenDayLocal);
 }
 
 void VisitFields(MaybeConst<SaveData::AdsBlock> auto& record, auto&& visit) {

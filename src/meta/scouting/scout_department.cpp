@@ -25,8 +25,12 @@ bool LeadsToNextLevel(const Core::SaveData::ScoutUpgradeProgress& upgrade, int l
 } // namespace
 
 std::int64_t ScoutDepartment::RemainingSeconds() const {
-    return _upgrade.active ? std::max<std::int64_t>(0, SecondsBetween(_clock.UtcNowSeconds(), _upgrade.completionUtc))
-                           : 0;
+    if (!_upgrade.active) {
+        return 0;
+    }
+    // A clock that went back, or a stamp from a damaged save, must not make the wait longer than the upgrade.
+    const std::int64_t left = SecondsBetween(_clock.UtcNowSeconds(), _upgrade.completionUtc);
+    return std::clamp<std::int64_t>(left, 0, std::max<std::int64_t>(0, _upgrade.fullDurationSec));
 }
 
 float ScoutDepartment::Progress01() const {
