@@ -30,4 +30,12 @@ void MemoryPreferences::SetFloat(std::string_view key, float value) {
     _values[std::string(key)] = value;
 }
 
+std::string MemoryPreferences::KeepCopy(std::string_view key, std::string_view reason) {
+    std::string copy = std::string(key) + "." + std::string(reason);
+    for (int number = 2; HasKey(copy); ++number)
+        copy = std::string(key) + "." + std::string(reason) + "-" + std::to_string(number);
+    SetString(copy, GetString(key, ""));
+    return copy;
+}
+
 } // namespace Kestrava::Core

@@ -20,6 +20,13 @@ public:
     virtual void SetFloat(std::string_view key, float value) = 0;
     /// Throws when the changes could not be made durable.
     virtual void Flush() = 0;
+
+    /// Keeps the store as it was read beside it, out of the way of later writes, because the text under `key` can't
+    /// be used as it stands; `reason` ("damaged", "newer") names the copy. Answers where it went. Throws when it could
+    /// not be kept, since the next write would destroy the only copy.
+    virtual std::string KeepCopy(std::string_view key, std::string_view reason) = 0;
+    /// Whether the store found itself damaged, set that aside and began empty.
+    virtual bool WasSetAside() const { return false; }
 };
 
 /// Preferences that last as long as the object, for tests and tools.
@@ -31,6 +38,8 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     void SetFloat(std::string_view key, float value) override;
     void Flush() override {}
+    /// Copies the text under `key` to a key of its own: "KEY.REASON", then "KEY.REASON-2" and so on.
+    std::string KeepCopy(std::string_view key, std::string_view reason) override;
 
 protected:
     std::map<std::string, std::variant<std::string, float>, std::less<>> _values;

@@ -5,6 +5,7 @@
 #include "core/preferences.h"
 #include "core/save/migrations.h"
 #include "core/save/save_json.h"
+#include <utility>
 
 namespace Kestrava::Core {
 
@@ -24,19 +25,42 @@ SaveData& SaveService::Load() {
 
 std::optional<SaveData> SaveService::ReadStoredDocument() {
     std::string text;
+    std::vector<std::string> unreadable;
+    std::optional<SaveData> document;
     try {
         text = _preferences.GetString(_key, "");
-        if (text.empty())
-            return std::nullopt;
-        if (SaveData document = SaveDataFromJson(text); document.schemaVersion > 0)
-            return document;
+        if (!text.empty())
+            document = SaveDataFromJson(text, &unreadable);
     } catch (const std::exception& error) {
         Log::Warning("[Save] Reading the preferences store failed: {}", error.what());
     }
-    // No flush is needed: the one that replaces the rejected text also makes its copy durable.
-    if (!text.empty())
-        _preferences.SetString(_key + std::string(RejectedSuffix), text);
-    return std::nullopt;
+    if (text.empty()) {
+        if (_preferences.WasSetAside())
+            _notice = StoredDocumentNotice::SetAside;
+        return std::nullopt;
+    }
+    if (!document || document->schemaVersion <= 0) {
+        KeepCopy("damaged");
+        _notice = StoredDocumentNotice::SetAside;
+        return std::nullopt;
+    }
+    for (const std::string& field : unreadable)
+        Log::Warning("[Save] {}, which its field can't hold: it starts as in a new game.", field);
+    if (document->schemaVersion > SaveData::CurrentSchemaVersion) {
+        Log::Warning("[Save] The save comes from a newer version of the game (layout {}), and this one would drop "
+                     "what it does not know.",
+                     document->schemaVersion);
+        KeepCopy("newer");
+    } else if (!unreadable.empty()) {
+        KeepCopy("damaged");
+    }
+    if (!unreadable.empty())
+        _notice = StoredDocumentNotice::Repaired;
+    return document;
+}
+
+void SaveService::KeepCopy(std::string_view reason) {
+    Log::Warning("[Save] The save as it was is kept as {}.", _preferences.KeepCopy(_key, reason));
 }
 
 void SaveService::SaveNow(std::string_view reason) {
@@ -48,7 +72,12 @@ void SaveService::SaveNow(std::string_view reason) {
         _dirtySeconds = 0;
     } catch (const std::exception& error) {
         Log::Error("[Save] Write failed ({}): {}", reason, error.what());
+        if (!std::exchange(_failing, true))
+            OnSaveFailed.Raise();
+        return;
     }
+    _failing = false;
+    OnSaved.Raise();
 }
 
 void SaveService::Tick(float dt) {

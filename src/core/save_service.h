@@ -10,6 +10,13 @@ namespace Kestrava::Core {
 
 class IPreferences;
 
+/// What the player is to be told of the stored document at start-up.
+enum class StoredDocumentNotice {
+    None,
+    Repaired, ///< Some fields could not be read and start as in a new game; a copy of the old text was kept.
+    SetAside, ///< The document could not be read at all; it was kept beside the save and a new game began.
+};
+
 /// The owner of the live document.
 class ISaveService {
 public:
@@ -27,16 +34,22 @@ public:
     /// Advances the timed save by real seconds.
     virtual void Tick(float dt) = 0;
 
+    virtual StoredDocumentNotice Notice() const { return StoredDocumentNotice::None; }
+    /// Whether the latest save failed.
+    virtual bool Failing() const { return false; }
+
     /// The moment for services that keep their own state to write it into the document.
     Event<SaveData&> OnBeforeSave;
+    /// After the document reached storage.
+    Event<> OnSaved;
+    /// At the first failure after a save that worked, or after the start: the game cannot save now.
+    Event<> OnSaveFailed;
 };
 
 /// Keeps the document as JSON text under one key of the preferences.
 class SaveService final : public ISaveService {
 public:
     static constexpr std::string_view DefaultKey = "kestrava_profile";
-    /// A stored text that can't be used is kept under the key with this ending, out of the next save's way.
-    static constexpr std::string_view RejectedSuffix = "_rejected";
 
     explicit SaveService(IPreferences& preferences, std::string_view key = DefaultKey);
 
@@ -46,9 +59,13 @@ public:
     void MarkDirty() override { _dirty = true; }
     void SaveNow(std::string_view reason) override;
     void Tick(float dt) override;
+    StoredDocumentNotice Notice() const override { return _notice; }
+    bool Failing() const override { return _failing; }
 
 private:
     std::optional<SaveData> ReadStoredDocument();
+    /// Before the first save replaces a text that this version can't keep whole.
+    void KeepCopy(std::string_view reason);
 
     IPreferences& _preferences;
     std::string _key;
@@ -56,6 +73,8 @@ private:
     bool _hasLoadedSave = false;
     bool _dirty = false;
     float _dirtySeconds = 0;
+    bool _failing = false;
+    StoredDocumentNotice _notice = StoredDocumentNotice::None;
 };
 
 } // namespace Kestrava::Core

@@ -1,5 +1,6 @@
 #include "base/composite_format.h"
 #include "base/errors.h"
+#include "base/json_numbers.h"
 #include "base/number_text.h"
 #include "base/text.h"
 #include "base/unicode.h"
@@ -50,6 +51,14 @@ TEST(Unicode, CountsUtf16UnitsAndSurvivesBrokenBytes) {
     EXPECT_EQ(TruncateUtf16("Юя👑", 3), "Юя");
     EXPECT_EQ(ToUpper(TrimUnicode("\u00A0 ёж é\n")), "ЁЖ É");
     EXPECT_EQ(DecodeUtf8("a\xFF\xD0"), U"a\uFFFD\uFFFD");
+}
+
+TEST(JsonNumbers, SaturateOnlyWhatNoDoubleHoldsAndNeverInsideAString) {
+    EXPECT_EQ(SaturateJsonNumbers(R"({"a":1e999,"b":[-1E+400,2.5e-999,12],"c":"1e999 \" 1e999"})"),
+              R"({"a":1.7976931348623157e308,"b":[-1.7976931348623157e308,2.5e-999,12],"c":"1e999 \" 1e999"})");
+    const std::string digits = "[" + std::string(400, '9') + "]";
+    EXPECT_EQ(SaturateJsonNumbers(digits), "[1.7976931348623157e308]");
+    EXPECT_EQ(SaturateJsonNumbers(R"({"cut":"1e999)"), R"({"cut":"1e999)");
 }
 
 } // namespace Kestrava

@@ -5,6 +5,7 @@
 #include "core/save/save_fields.h"
 #include "core/save/save_json.h"
 #include "core/save_service.h"
+#include <cfloat>
 #include <climits>
 #include <gmock/gmock.h>
 
@@ -80,19 +81,71 @@ struct Saving : testing::Test {
     SaveService service{preferences};
 };
 
-TEST_F(Saving, ARejectedTextSurvivesTheNextSave) {
+TEST_F(Saving, AnUnreadableTextIsKeptAsideAndANewGameBegins) {
     const std::string deeplyNested = std::string(100'000, '[') + std::string(100'000, ']');
+    int copies = 0;
     for (const std::string& text : {std::string("{}"), std::string(R"({"schemaVersion":3,"econ)"), deeplyNested,
-                                    std::string(R"({"schemaVersion":3,"economy":{"cash":"plenty"}})")}) {
+                                    std::string("[1]"), std::string(R"("text")")}) {
         log.Clear();
         EXPECT_EQ(Load(text).career.arenaIndex, 1);
         EXPECT_FALSE(service.HasLoadedSave());
-        EXPECT_EQ(log.Contains("[Save]"), text != "{}");
+        EXPECT_EQ(service.Notice(), StoredDocumentNotice::SetAside);
         service.SaveNow("session_start");
         service.Load();
         EXPECT_TRUE(service.HasLoadedSave());
-        EXPECT_TRUE(preferences.GetString("kestrava_profile_rejected", "") == text);
+        const std::string copy =
+            ++copies == 1 ? "kestrava_profile.damaged" : "kestrava_profile.damaged-" + std::to_string(copies);
+        EXPECT_TRUE(preferences.GetString(copy, "") == text);
+        EXPECT_TRUE(log.Contains("[Save] The save as it was is kept as " + copy + "."));
     }
+}
+
+TEST_F(Saving, AFieldOfTheWrongKindStartsAnewAndEverythingElseLoads) {
+    const std::string text = R"({"schemaVersion":3,"economy":{"cash":1e400,"gems":"12"},"ads":[],
+        "career":{"arenaIndex":4,"won":[1,0,true],"lostTo":7},"service":{"countryCode":5,"sessionCount":9},
+        "scouting":{"showcase":[{"personId":"c02","priceCash":"lots"},3]}})";
+    const SaveData& data = Load(text);
+    EXPECT_TRUE(service.HasLoadedSave());
+    EXPECT_EQ(service.Notice(), StoredDocumentNotice::Repaired);
+    EXPECT_EQ(data.economy.cash, DBL_MAX);
+    EXPECT_EQ(data.economy.gems, 0);
+    EXPECT_EQ(data.career.arenaIndex, 4);
+    EXPECT_THAT(data.career.won, ElementsAre(false, false, true));
+    EXPECT_EQ(data.service.countryCode, "RU");
+    EXPECT_EQ(data.service.sessionCount, 9);
+    EXPECT_EQ(data.scouting.showcase.at(0).personId, "c02");
+    EXPECT_EQ(data.scouting.showcase.size(), 2);
+    EXPECT_TRUE(log.Contains(R"([Save] "economy.gems" holds a string, which its field can't hold)"));
+    EXPECT_TRUE(log.Contains(R"("ads" holds an array)"));
+    EXPECT_TRUE(log.Contains(R"("career.won[0]" holds a number)"));
+    EXPECT_TRUE(log.Contains(R"("scouting.showcase[1]" holds a number)"));
+    EXPECT_TRUE(preferences.GetString("kestrava_profile.damaged", "") == text);
+}
+
+TEST_F(Saving, ASaveFromANewerVersionIsKeptBeforeItIsOverwritten) {
+    const std::string text = R"({"schemaVersion":999,"economy":{"gems":5},"novelty":{"kept":true}})";
+    EXPECT_EQ(Load(text).economy.gems, 5);
+    EXPECT_EQ(service.Notice(), StoredDocumentNotice::None);
+    service.SaveNow("session_start");
+    EXPECT_TRUE(preferences.GetString("kestrava_profile.newer", "") == text);
+    EXPECT_TRUE(log.Contains("layout 999"));
+}
+
+TEST_F(Saving, ThePlayerHearsOnceThatSavesFailUntilOneWorks) {
+    Load("");
+    int failures = 0;
+    int saves = 0;
+    const Subscription failed = service.OnSaveFailed.Subscribe([&] { ++failures; });
+    const Subscription saved = service.OnSaved.Subscribe([&] { ++saves; });
+    preferences.failing = true;
+    for (int attempt = 0; attempt < 3; ++attempt)
+        service.SaveNow("fight_result");
+    EXPECT_EQ(std::pair(failures, saves), std::pair(1, 0));
+    preferences.failing = false;
+    service.SaveNow("fight_result");
+    preferences.failing = true;
+    service.SaveNow("fight_result");
+    EXPECT_EQ(std::pair(failures, saves), std::pair(2, 1));
 }
 
 TEST_F(Saving, AChangeIsSavedAfterThirtySecondsAndAFailureRetried) {
@@ -109,7 +162,7 @@ TEST_F(Saving, AChangeIsSavedAfterThirtySecondsAndAFailureRetried) {
     preferences.failing = false;
     Wait(100);
     EXPECT_EQ(preferences.flushes, 2);
-    EXPECT_FALSE(preferences.HasKey("kestrava_profile_rejected"));
+    EXPECT_FALSE(preferences.HasKey("kestrava_profile.damaged"));
 }
 
 TEST_F(Saving, AFailingWriterLeavesTheStoredTextAlone) {

@@ -69,8 +69,12 @@ std::vector<std::string> Journey::EventNames(const std::string& prefix) const {
 }
 
 std::int64_t Journey::LastSaveUtc() const {
-    return std::filesystem::exists(PreferencesPath()) ? Stored()["service"]["lastSeenUtc"].get<std::int64_t>()
-                                                      : InstallUtc;
+    if (!std::filesystem::exists(PreferencesPath()))
+        return InstallUtc;
+    // A test may have damaged the document on purpose.
+    const Json preferences = Json::parse(ReadFile(PreferencesPath()));
+    const Json document = Json::parse(preferences.value(ProfileKey, ""), nullptr, false);
+    return document.is_object() ? document["service"]["lastSeenUtc"].get<std::int64_t>() : InstallUtc;
 }
 
 } // namespace Kestrava::Playtest

@@ -1,5 +1,8 @@
+#include "base/files.h"
 #include "core/economy_formulas.h"
 #include "playtest/journey.h"
+
+#include <filesystem>
 
 namespace Kestrava::Playtest {
 namespace {
@@ -40,6 +43,23 @@ TEST_F(Lifecycle, CashAndCareerSurviveAnAbsenceAQuitAndACrash) {
         << "neither the bank nor the time played is paid again";
     EXPECT_EQ(afterCrash["career"], second.JsonAt(2)["career"]);
     EXPECT_EQ(afterCrash["service"]["sessionCount"], 3);
+}
+
+TEST_F(Lifecycle, ADamagedSaveIsKeptAsideAndThePlayerIsTold) {
+    EditSave({{"economy", {{"gems", "12"}}}, {"counters", {{"fightsTotal", 4}}}});
+    // The warnings of the log make the run fail; the game itself plays on.
+    const Transcript repaired = Attempt("wait 3.2\n text Toast\n state");
+    EXPECT_THAT(repaired.lines.at(0), HasSubstr("Part of your save was damaged"));
+    EXPECT_EQ(repaired.JsonAt(1)["counters"]["fightsTotal"], 4);
+    EXPECT_TRUE(std::filesystem::exists(folder / "data/preferences.json.damaged"));
+
+    Json preferences = Json::parse(ReadFile(folder / "data/preferences.json"));
+    preferences["kestrava_profile"] = "{\"schemaVersion\":3,\"econ";
+    WriteFile(folder / "data/preferences.json", preferences.dump());
+    const Transcript setAside = Attempt("wait 3.2\n text Toast\n state");
+    EXPECT_THAT(setAside.lines.at(0), HasSubstr("It was set aside"));
+    EXPECT_EQ(setAside.JsonAt(1)["counters"]["fightsTotal"], 0);
+    EXPECT_THAT(ReadFile(folder / "data/preferences.json.damaged-2"), HasSubstr("econ"));
 }
 
 TEST_F(Lifecycle, ABankThatWaitsAtACrashIsStillThereAfterIt) {

@@ -1,10 +1,12 @@
 #include "core/save/save_json.h"
 
 #include "base/errors.h"
+#include "base/json_numbers.h"
 #include "base/numeric.h"
 #include "core/save/save_fields.h"
 #include <algorithm>
 #include <cmath>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace Kestrava::Core {
@@ -46,11 +48,6 @@ JsonOut Write(const T& value) {
     }
 }
 
-void RequireKind(bool isRightKind, const JsonIn& json, const char* key) {
-    if (!isRightKind && !json.is_null())
-        throw FormatError(std::string("Unexpected ") + json.type_name() + " for \"" + key + "\".");
-}
-
 const JsonIn& MemberOrNull(const JsonIn& object, const char* key) {
     static const JsonIn null;
     const auto found = object.find(key);
@@ -66,33 +63,81 @@ Integer ReadInteger(const JsonIn& json) {
     return json.is_number_integer() && !saturated ? json.get<Integer>() : nearest;
 }
 
-/// Null stands for a missing key: it gives the zero of every type, and a record of zeros.
 template <class T>
-T Read(const JsonIn& json, const char* key) {
-    T value{};
-    if constexpr (List<T>) {
-        RequireKind(json.is_array(), json, key);
-        for (const JsonIn& item : json)
-            value.push_back(Read<typename T::value_type>(item, key));
-    } else if constexpr (Record<T>) {
-        RequireKind(json.is_object(), json, key);
-        VisitFields(value, [&]<class Field>(const char* name, Field& field) {
-            field = Read<Field>(MemberOrNull(json, name), name);
-        });
-    } else if (json.is_null()) {
-        return value;
-    } else if constexpr (std::same_as<T, bool> || std::same_as<T, std::string>) {
-        RequireKind(std::same_as<T, bool> ? json.is_boolean() : json.is_string(), json, key);
-        value = json.get<T>();
-    } else {
-        RequireKind(json.is_number(), json, key);
-        if constexpr (std::integral<T>)
-            value = ReadInteger<T>(json);
-        else
-            value = Finite<T>(json.get<double>());
-    }
-    return value;
+bool IsKindOf(const JsonIn& json) {
+    if constexpr (List<T>)
+        return json.is_array();
+    else if constexpr (Record<T>)
+        return json.is_object();
+    else if constexpr (std::same_as<T, bool>)
+        return json.is_boolean();
+    else if constexpr (std::same_as<T, std::string>)
+        return json.is_string();
+    else
+        return json.is_number();
 }
+
+/// Reads one stored value into a field that holds its new-game value, and names the fields it can't read.
+class Reader {
+public:
+    explicit Reader(std::vector<std::string>* unreadable) : _unreadable(unreadable) {}
+
+    /// Null stands for a missing key: it gives the zero of every type, and a record of zeros.
+    template <class T>
+    void Read(const JsonIn& json, const std::string& path, T& field) {
+        if (json.is_null()) {
+            field = Zero<T>();
+            return;
+        }
+        if (!IsKindOf<T>(json)) {
+            if (_unreadable)
+                _unreadable->push_back(fmt::format("\"{}\" holds {}", path, KindName(json)));
+            return;
+        }
+        if constexpr (List<T>) {
+            field.clear();
+            for (std::size_t index = 0; index < json.size(); ++index) {
+                typename T::value_type item{};
+                Read(json[index], fmt::format("{}[{}]", path, index), item);
+                field.push_back(std::move(item));
+            }
+        } else if constexpr (Record<T>) {
+            VisitFields(field, [&]<class Field>(const char* name, Field& member) {
+                Read(MemberOrNull(json, name), path.empty() ? name : path + "." + name, member);
+            });
+        } else if constexpr (std::same_as<T, bool> || std::same_as<T, std::string>) {
+            field = json.get<T>();
+        } else if constexpr (std::integral<T>) {
+            field = ReadInteger<T>(json);
+        } else {
+            field = Finite<T>(json.get<double>());
+        }
+    }
+
+private:
+    template <class T>
+    static T Zero() {
+        if constexpr (Record<T>) {
+            T record{};
+            VisitFields(record, []<class Field>(const char*, Field& member) { member = Zero<Field>(); });
+            return record;
+        } else {
+            return T{};
+        }
+    }
+
+    static std::string_view KindName(const JsonIn& json) {
+        if (json.is_array())
+            return "an array";
+        if (json.is_object())
+            return "an object";
+        if (json.is_boolean())
+            return "a boolean";
+        return json.is_string() ? "a string" : "a number";
+    }
+
+    std::vector<std::string>* _unreadable;
+};
 
 } // namespace
 
@@ -101,12 +146,22 @@ std::string ToJson(const SaveData& document) {
     return Write(document).dump(-1, ' ', false, JsonOut::error_handler_t::replace);
 }
 
-SaveData SaveDataFromJson(std::string_view text) {
+SaveData SaveDataFromJson(std::string_view text, std::vector<std::string>* unreadable) {
+    JsonIn json;
     try {
-        return Read<SaveData>(JsonIn::parse(text), "the document");
+        json = JsonIn::parse(text);
+    } catch (const JsonIn::out_of_range&) {
+        // A number beyond any double: read it as the largest, where its field will clamp it.
+        json = JsonIn::parse(SaturateJsonNumbers(text), nullptr, false);
     } catch (const JsonIn::exception& error) {
         throw FormatError(error.what());
     }
+    if (!json.is_object())
+        throw FormatError(std::string("The document is ") + (json.is_discarded() ? "no JSON" : json.type_name()) +
+                          ", not an object.");
+    SaveData document;
+    Reader(unreadable).Read(json, "", document);
+    return document;
 }
 
 } // namespace Kestrava::Core

@@ -1,6 +1,7 @@
 #include "platform/storage/preferences_file.h"
 
 #include "base/files.h"
+#include "base/json_numbers.h"
 #include "base/log.h"
 
 #include <nlohmann/json.hpp>
@@ -18,7 +19,9 @@ float ToFiniteFloat(double value) {
 } // namespace
 
 std::optional<PreferenceValues> ParsePreferences(std::string_view text) {
-    const auto document = nlohmann::json::parse(text, nullptr, false);
+    auto document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded()) // Perhaps only for a number beyond any double, which one setting can hold.
+        document = nlohmann::json::parse(SaturateJsonNumbers(text), nullptr, false);
     if (!document.is_object())
         return std::nullopt;
     PreferenceValues values;
@@ -28,7 +31,7 @@ std::optional<PreferenceValues> ParsePreferences(std::string_view text) {
         else if (value.is_number())
             values[key] = ToFiniteFloat(value.get<double>());
         else
-            return std::nullopt;
+            Log::Warning("[Save] The setting \"{}\" holds {} and takes its default.", key, value.type_name());
     }
     return values;
 }
@@ -57,13 +60,25 @@ void PreferencesFile::Write(const PreferenceValues& values) const {
     ReplaceFileDurably(_path, SerializePreferences(values), _disk);
 }
 
+std::string PreferencesFile::FreeName(std::string_view reason) const {
+    std::string name = fmt::format("{}.{}", _path, reason);
+    for (int number = 2; std::filesystem::exists(name); ++number)
+        name = fmt::format("{}.{}-{}", _path, reason, number);
+    return name;
+}
+
 void PreferencesFile::SetAside() const {
-    std::string refuge = _path + ".damaged";
-    for (int number = 2; std::filesystem::exists(refuge); ++number)
-        refuge = fmt::format("{}.damaged-{}", _path, number);
+    const std::string refuge = FreeName("damaged");
     if (_disk.rename(_path.c_str(), refuge.c_str()) != 0)
         ThrowFileError("set aside the damaged", _path);
+    _setAside = true;
     Log::Warning("[Save] The preferences are damaged and were set aside as {}; a new game starts.", refuge);
+}
+
+std::string PreferencesFile::KeepCopy(std::string_view reason) const {
+    const std::string copy = FreeName(reason);
+    ReplaceFileDurably(copy, ReadFile(_path), _disk);
+    return copy;
 }
 
 } // namespace Kestrava::Engine

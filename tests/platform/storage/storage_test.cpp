@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 namespace Kestrava::Engine {
@@ -57,11 +58,31 @@ TEST_F(Storage, EveryDamagedFileIsSetAsideUnderItsOwnName) {
     const LogCapture log;
     for (const char* damaged : {"{\"profile\": \"cut", "[1]"}) {
         WriteFile(path, damaged);
-        EXPECT_TRUE(PreferencesFile(path).Read().empty());
+        const PreferencesFile file(path);
+        EXPECT_TRUE(file.Read().empty());
+        EXPECT_TRUE(file.WasSetAside());
     }
     EXPECT_EQ(ReadFile(path + ".damaged"), "{\"profile\": \"cut");
     EXPECT_EQ(ReadFile(path + ".damaged-2"), "[1]");
     EXPECT_EQ(log.Problems().size(), 2u);
+}
+
+TEST_F(Storage, ASettingItCannotReadCostsOnlyItself) {
+    const LogCapture log;
+    WriteFile(path, R"({"profile": "kept", "volume": 1e999, "music": true, "quiet": -1e999})");
+    const PreferencesFile file(path);
+    const PreferenceValues values = file.Read();
+    EXPECT_FALSE(file.WasSetAside());
+    EXPECT_EQ(std::get<std::string>(values.at("profile")), "kept");
+    EXPECT_EQ(std::get<float>(values.at("volume")), FLT_MAX);
+    EXPECT_EQ(std::get<float>(values.at("quiet")), -FLT_MAX);
+    EXPECT_FALSE(values.contains("music"));
+    EXPECT_EQ(log.Problems().size(), 1u);
+
+    // A copy of the file as it was, which no later write of the store touches.
+    EXPECT_EQ(file.KeepCopy("damaged"), path + ".damaged");
+    file.Write({});
+    EXPECT_EQ(ReadFile(path + ".damaged"), R"({"profile": "kept", "volume": 1e999, "music": true, "quiet": -1e999})");
 }
 
 TEST_F(Storage, ValuesThatJsonCannotHoldDoNotSpoilTheStore) {

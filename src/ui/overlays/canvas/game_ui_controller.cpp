@@ -16,6 +16,16 @@ namespace {
 
 namespace Loc = Settings::Loc;
 
+std::optional<std::string> SaveNewsAtStart(const Core::ISaveService& save) {
+    if (save.Notice() == Core::StoredDocumentNotice::SetAside)
+        return "save_set_aside_toast";
+    if (save.Notice() == Core::StoredDocumentNotice::Repaired)
+        return "save_repaired_toast";
+    if (save.Failing())
+        return "save_failed_toast";
+    return std::nullopt;
+}
+
 Element GroupAboveTabBar(const Element& canvas, std::string_view name) {
     return UiKit::Stretch(UiKit::Group(canvas, name)).SetBottom(Core::DesignTokens::BottomTabBarHeight);
 }
@@ -41,12 +51,16 @@ void GameUIController::Start() {
     });
     _subscriptions +=
         _services.career.OnArenaFirstClear.Subscribe([this](int) { Toast::Show(_canvas, Loc::T("champion_toast")); });
+    _unannouncedSaveNews = SaveNewsAtStart(_services.save);
+    _subscriptions += _services.save.OnSaveFailed.Subscribe([this] { _unannouncedSaveNews = "save_failed_toast"; });
 }
 
 void GameUIController::LateUpdate() {
     _background.FrameAround(_fightZone);
     if (_unannouncedScoutLevel)
         AnnounceScoutUpgrade(*_unannouncedScoutLevel);
+    if (_unannouncedSaveNews && !Loading::LoadingScreenBootstrap::IsShowing(GetScene()))
+        Toast::Show(_canvas, Loc::T(*std::exchange(_unannouncedSaveNews, std::nullopt)));
 }
 
 void GameUIController::AnnounceScoutUpgrade(int fallbackLevel) {

@@ -4,6 +4,7 @@
 #include "ui/overlays/canvas/fight_zone_background.h"
 
 #include <optional>
+#include <string>
 
 namespace Kestrava::Career {
 class CareerService;
@@ -46,6 +47,8 @@ private:
     Element _fightZone;
     /// Set while a scout upgrade may be waiting for its toast, to the level to show if the save names none.
     std::optional<int> _unannouncedScoutLevel = 0;
+    /// The key of news about the save that waits for the loading screen to go.
+    std::optional<std::string> _unannouncedSaveNews;
     Subscriptions _subscriptions;
 };
 

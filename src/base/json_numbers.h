@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Kestrava {
+
+/// JSON's grammar allows numbers that no double holds, such as 1e999, and a parser refuses the whole text for one of
+/// them. This writes each such number as the largest double of its sign, so that one wild value spoils only its own
+/// field. Everything else, strings included, is left byte for byte.
+std::string SaturateJsonNumbers(std::string_view json);
+
+} // namespace Kestrava
