@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
+
 namespace Kestrava::App {
 
 TEST(EventJournal, ADiskThatFillsInsideALineLeavesOnlyWholeLines) {
@@ -27,6 +30,30 @@ TEST(EventJournal, ADiskThatFillsInsideALineLeavesOnlyWholeLines) {
     journal.Record("analytics", "fourth");
     EXPECT_EQ(ReadFile(path), before + R"({"service":"analytics","event":"fourth","data":{}})"
                                        "\n");
+}
+
+TEST(EventJournal, ATornLineFromAKilledRunIsCutBeforeTheFirstNewOne) {
+    const TempFolder folder;
+    const std::string path = folder / "analytics.jsonl";
+    const std::string whole = R"({"service":"analytics","event":"first","data":{}})"
+                              "\n";
+    WriteFile(path, whole + R"({"service":"analytics","ev)");
+    EventJournal(path).Record("analytics", "second");
+    EXPECT_EQ(ReadFile(path), whole + R"({"service":"analytics","event":"second","data":{}})"
+                                      "\n");
+}
+
+TEST(EventJournal, ItLeavesTheSaveItsRoomAndGivesUpItsOlderFileFirst) {
+    const TempFolder folder;
+    const std::string path = folder / "analytics.jsonl";
+    WriteFile(path + ".1", "{}\n");
+    const LogCapture log;
+    EventJournal journal(path, EventJournal::DefaultCapacity, std::numeric_limits<std::uint64_t>::max() / 2);
+    journal.Record("analytics", "first");
+    journal.Record("analytics", "second");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(path + ".1"));
+    EXPECT_EQ(log.Problems().size(), 1u);
 }
 
 } // namespace Kestrava::App

@@ -7,17 +7,62 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <utility>
+
+#include <sys/statvfs.h>
 
 namespace Kestrava::App {
 
 void EventJournal::Record(std::string_view service, std::string_view event, std::string_view dataJson) {
     try {
-        Append(fmt::format("{{\"service\":\"{}\",\"event\":\"{}\",\"data\":{}}}\n", service, event, dataJson));
+        if (!std::exchange(_opened, true))
+            CutTornLine();
+        const std::string line =
+            fmt::format("{{\"service\":\"{}\",\"event\":\"{}\",\"data\":{}}}\n", service, event, dataJson);
+        if (HasRoomFor(line.size()))
+            Append(line);
     } catch (const IoError& error) {
         if (!std::exchange(_failed, true))
             Log::Warning("[Analytics] {}", error.what());
     }
+}
+
+void EventJournal::GiveWay() {
+    std::error_code absent;
+    std::filesystem::remove(_path + ".1", absent);
+}
+
+void EventJournal::CutTornLine() const {
+    if (!std::filesystem::exists(_path))
+        return;
+    const std::string text = ReadFile(_path);
+    if (text.empty() || text.back() == '\n')
+        return;
+    const std::size_t whole = text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1;
+    Log::Info("[Analytics] {} ended in a torn line of {} bytes, which was cut.", _path, text.size() - whole);
+    std::error_code failure;
+    std::filesystem::resize_file(_path, whole, failure);
+    if (failure)
+        throw IoError(fmt::format("Cannot cut the torn line from {}: {}.", _path, failure.message()));
+}
+
+bool EventJournal::HasRoomFor(std::size_t bytes) {
+    const auto freeBytes = [&] {
+        struct statvfs system {};
+        const std::string folder = std::filesystem::path(_path).parent_path();
+        return ::statvfs(folder.empty() ? "." : folder.c_str(), &system) == 0
+                   ? std::uint64_t{system.f_bavail} * system.f_frsize
+                   : std::numeric_limits<std::uint64_t>::max();
+    };
+    if (freeBytes() < _reserve + bytes)
+        GiveWay();
+    const bool room = freeBytes() >= _reserve + bytes;
+    if (!room && !std::exchange(_dropping, true))
+        Log::Warning("[Analytics] The disk is nearly full: events are dropped, to leave the save its room.");
+    if (room)
+        _dropping = false;
+    return room;
 }
 
 void EventJournal::Append(const std::string& line) {
