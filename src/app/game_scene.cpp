@@ -27,9 +27,9 @@ Core::ServiceKeys BuildSettings() {
 
 /// The outside services of a desktop build.
 struct StandIns final : Component {
-    StandIns(StandInDialogs& dialogs, EventJournal& journal)
-        : store(dialogs), ads(dialogs), review(dialogs, journal), analytics(journal), attribution(journal),
-          social(journal) {}
+    StandIns(StandInDialogs& dialogs, Desktop& desktop)
+        : store(dialogs, desktop.folder.PathOf("store.json")), ads(dialogs), review(dialogs, desktop.journal),
+          analytics(desktop.journal), attribution(desktop.journal), social(desktop.journal) {}
 
     StoreStandIn store;
     AdsStandIn ads;
@@ -37,11 +37,11 @@ struct StandIns final : Component {
     AnalyticsStandIn analytics;
     AttributionStandIn attribution;
     SocialStandIn social;
+    /// Analytics give way to a save that finds no room.
+    Subscription journalGivesWay;
 };
 
-Core::GameEnvironment AddStandIns(Scene& scene, Desktop& desktop, std::int64_t seed) {
-    GameObject& object = scene.CreateObject("StandIns");
-    auto& standIns = object.AddComponent<StandIns>(object.AddComponent<StandInDialogs>(), desktop.journal);
+Core::GameEnvironment EnvironmentOf(StandIns& standIns, Desktop& desktop, std::int64_t seed) {
     return {
         .preferences = desktop.preferences,
         .store = standIns.store,
@@ -74,7 +74,12 @@ Core::GameRoot& AddSystems(Scene& scene, Core::GameEnvironment environment) {
 
 Core::GameRoot& BuildGameScene(Scene& scene, Desktop& desktop, std::int64_t seed) {
     scene.System<Core::SceneTimeScale>();
-    Core::GameRoot& root = AddSystems(scene, AddStandIns(scene, desktop, seed));
+    GameObject& standInsObject = scene.CreateObject("StandIns");
+    auto& standIns = standInsObject.AddComponent<StandIns>(standInsObject.AddComponent<StandInDialogs>(), desktop);
+    Core::GameRoot& root = AddSystems(scene, EnvironmentOf(standIns, desktop, seed));
+    if (root.Save().Failing())
+        desktop.journal.GiveWay();
+    standIns.journalGivesWay = root.Save().OnSaveFailed.Subscribe([&desktop] { desktop.journal.GiveWay(); });
     UI::Loading::LoadingScreenBootstrap::OnSceneLoaded(scene);
     UI::GameUIBootstrap::OnSceneLoaded(scene);
     UI::Home::HomeScreenBootstrap::OnSceneLoaded(scene);

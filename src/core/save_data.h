@@ -132,6 +132,9 @@ struct SaveData {
         std::string starterPackSku;
         bool shopCashAdRewardUsed = false;
         bool shopGemsAdRewardUsed = false;
+        /// SKUs bought and granted whose acknowledgement the store may not have taken yet, oldest first. Until it
+        /// has, the store delivers them again at each start, and this tells them from purchases still to grant.
+        std::vector<std::string> unacknowledgedPurchases;
     };
 
     struct ServiceBlock {

@@ -153,6 +153,8 @@ void GameRoot::Subscribe() {
         _game->WriteTo(document);
         _presence->NoteStillHere();
     });
+    // A purchase is acknowledged to the store only once a save holds what it bought.
+    _saves += _save.OnSaved.Subscribe([this] { Shop().AcknowledgeSavedPurchases(); });
     SubscribeTransactionSaves(*this, _saves);
     _analyticsEvents = std::make_unique<GameAnalytics>(*this, *_outside, _environment.store);
 }
@@ -160,6 +162,7 @@ void GameRoot::Subscribe() {
 void GameRoot::BeginSession() {
     Scouting().TryCompleteExpiredScoutUpgrade();
     Retention().EnsureDailyQuests();
+    Shop().ClaimRedeliveredPurchases();
     Analytics().Track("session_start");
     Machine().Start();
     _fighterFlow->Initialize(*this);

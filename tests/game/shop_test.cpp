@@ -101,6 +101,31 @@ TEST_F(ShopTest, WhatIsNotOnSaleNeverReachesTheStore) {
     EXPECT_EQ(store.charges, 0);
 }
 
+TEST_F(ShopTest, APurchaseTheStoreDeliversAgainIsGrantedOnlyWhereTheSaveLacksIt) {
+    ASSERT_TRUE(Buy("gems_100") && Buy("gems_100"));
+    shop.AcknowledgeSavedPurchases();
+    ASSERT_TRUE(Buy("gems_100"));
+    EXPECT_EQ(state.Gems(), 300);
+    EXPECT_THAT(store.unacknowledged, ElementsAre("gems_100"));
+
+    // The save of the last purchase failed: a start from the one before gets it again.
+    TestWorld lost;
+    lost.store.unacknowledged = store.unacknowledged;
+    lost.game.Shop().ClaimRedeliveredPurchases();
+    EXPECT_EQ(lost.state.Gems(), 100);
+
+    // It was saved, but the process died before the store heard of it.
+    TestWorld held;
+    held.save.Data() = Document();
+    held.game.ReadFrom(Document());
+    held.store.unacknowledged = store.unacknowledged;
+    held.game.Shop().ClaimRedeliveredPurchases();
+    EXPECT_EQ(held.state.Gems(), 300);
+    held.game.Shop().AcknowledgeSavedPurchases();
+    EXPECT_TRUE(held.store.unacknowledged.empty());
+    EXPECT_TRUE(held.Document().monetization.unacknowledgedPurchases.empty());
+}
+
 TEST_F(ShopTest, TheLastIncomeTierWaitsFourDays) {
     Buy("perm_income_x3");
     clock.now += 96 * 3600 - 1;

@@ -6,6 +6,7 @@
 #include "shell/game_loop.h"
 #include "shell/scene_time_scale.h"
 #include "support/fake_device.h"
+#include "support/meta_fakes.h"
 
 #include <gmock/gmock.h>
 
@@ -44,7 +45,7 @@ struct GameRootTest : testing::Test {
     std::function<std::int64_t()> deviceClock = TimeUtil::UtcNowSeconds;
     Settings::ScopedAssetTexts texts;
     Device device;
-    Shop::MockStoreAdapter store;
+    Testing::ScriptedStore store;
     Engine::Scene scene;
     Engine::GameObject& systems = Inactive(scene.CreateObject("GameSystems"));
     GameRoot& root = systems.AddComponent<GameRoot>(device.Environment(store));
@@ -86,6 +87,19 @@ TEST_F(GameRootTest, APurchaseIsSavedAtOnceAndThenTrackedButIncomeIsNot) {
     ASSERT_TRUE(root.State().TryBuySkill(SkillType::Block));
     EXPECT_THAT(device.trail, ElementsAre("save", "skill_buy"));
     EXPECT_EQ(Stored().economy.cash, root.State().Cash());
+}
+
+TEST_F(GameRootTest, APurchaseIsAcknowledgedToTheStoreOnlyOnceItIsSaved) {
+    Start();
+    const auto buy = [this] { root.Shop().Purchase("gems_100", Shop::OfferAnalyticsContext::Button("shop")); };
+    device.refusingWrites = true;
+    const LogCapture log;
+    buy();
+    EXPECT_THAT(store.unacknowledged, ElementsAre("gems_100"));
+    device.refusingWrites = false;
+    buy();
+    EXPECT_TRUE(store.unacknowledged.empty());
+    EXPECT_EQ(Stored().economy.gems, 200);
 }
 
 // The reasons show in the log when a save fails; a failed save is only logged, and the game goes on.

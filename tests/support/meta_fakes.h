@@ -5,6 +5,7 @@
 #include "meta/analytics/analytics.h"
 #include "meta/analytics/analytics_json.h"
 #include "meta/shop/store_adapter.h"
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,23 @@ struct ManualClock final : Core::IGameClock {
     double SecondsToLocalMidnight() const override { return static_cast<double>(Day - (now + zoneSeconds) % Day); }
 };
 
+/// Keeps each purchase until it is acknowledged, as a real store does.
 struct ScriptedStore final : Shop::MockStoreAdapter {
     bool pays = true;
     int charges = 0;
+    std::vector<std::string> unacknowledged;
 
-    void Purchase(std::string_view, std::function<void(bool)> onFinished) override {
+    void Purchase(std::string_view sku, std::function<void(bool)> onFinished) override {
         charges += pays ? 1 : 0;
+        if (pays)
+            unacknowledged.emplace_back(sku);
         onFinished(pays);
+    }
+    std::vector<std::string> Unacknowledged() const override { return unacknowledged; }
+    bool Acknowledge(std::string_view sku) override {
+        if (const auto oldest = std::ranges::find(unacknowledged, sku); oldest != unacknowledged.end())
+            unacknowledged.erase(oldest);
+        return true;
     }
 };
 

@@ -17,9 +17,9 @@ constexpr int DaysFrom1970To2020 = 18'262;
 VirtualCalendar::VirtualCalendar(const Engine::Time& time, std::int64_t startUtc) : _time(time), _startUtc(startUtc) {
     _deviceUtc = std::exchange(UtcNowSeconds, [this] { return UtcNow(); });
     _deviceDay = std::exchange(LocalDayNumber,
-                               [this] { return static_cast<int>(UtcNow() / SecondsPerDay - DaysFrom1970To2020); });
+                               [this] { return static_cast<int>(LocalNow() / SecondsPerDay - DaysFrom1970To2020); });
     _deviceSecondsToMidnight = std::exchange(
-        SecondsToLocalMidnight, [this] { return static_cast<double>(SecondsPerDay - UtcNow() % SecondsPerDay); });
+        SecondsToLocalMidnight, [this] { return static_cast<double>(SecondsPerDay - LocalNow() % SecondsPerDay); });
 }
 
 VirtualCalendar::~VirtualCalendar() {

@@ -6,7 +6,8 @@
 
 namespace Kestrava::Playtest {
 
-/// While it lives, the game's wall clock follows a scene's real time from a chosen start. Its time zone is UTC.
+/// While it lives, the game's wall clock follows a scene's real time from a chosen start. Its time zone is UTC unless
+/// the player travels.
 class VirtualCalendar {
 public:
     VirtualCalendar(const Engine::Time& time, std::int64_t startUtc);
@@ -16,12 +17,16 @@ public:
 
     /// Sets the clock forward or back, as a player can.
     void Shift(std::int64_t seconds) { _startUtc += seconds; }
+    /// Moves the local calendar to a time zone this far east of UTC, leaving the clock alone.
+    void SetZone(std::int64_t secondsEast) { _zoneSeconds = secondsEast; }
 
 private:
     std::int64_t UtcNow() const { return _startUtc + static_cast<std::int64_t>(_time.RealNow()); }
+    std::int64_t LocalNow() const { return UtcNow() + _zoneSeconds; }
 
     const Engine::Time& _time;
     std::int64_t _startUtc;
+    std::int64_t _zoneSeconds = 0;
     std::function<std::int64_t()> _deviceUtc;
     std::function<int()> _deviceDay;
     std::function<double()> _deviceSecondsToMidnight;

@@ -1,6 +1,7 @@
 #include "base/file_size_limit.h"
 #include "base/log.h"
 #include "base/temp_folder.h"
+#include "meta/shop/offer_analytics_context.h"
 #include "platform/storage/file_descriptor.h"
 #include "stress/steady_play.h"
 #include "stress/trial.h"
@@ -20,8 +21,11 @@ namespace {
 
 using Playtest::PlayedGame;
 
-/// A file of this size still fits, so that every write of the save fails part of the way through.
+/// A file of this size still fits, so that every write of the save fails part of the way through, though the store's
+/// own small record of a purchase is written whole.
 constexpr rlim_t BytesThatFit = 512;
+constexpr std::string_view GemsSku = "gems_100";
+constexpr int GemsBought = 100;
 
 /// While it lives, one file takes all the room that is left on a file system.
 class FilledFileSystem {
@@ -54,6 +58,21 @@ private:
     std::string _path;
 };
 
+/// Buys gems in the store's own dialog. Answers whether the store completed the purchase.
+bool BuyGems(PlayedGame& game) {
+    std::optional<bool> paid;
+    game.Root().Shop().Purchase(GemsSku, Shop::OfferAnalyticsContext::Button("shop"),
+                                [&](bool success) { paid = success; });
+    game.Press(game.Reach("store-confirm"), 0.05);
+    Require(paid.has_value(), "The store never answered.");
+    return *paid;
+}
+
+/// The store's own record of the purchases that the game has not acknowledged.
+std::string StoreLedger(const std::string& folder) {
+    return std::filesystem::exists(folder + "/store.json") ? ReadFile(folder + "/store.json") : "[]\n";
+}
+
 /// Does each thing that writes to the disk.
 void PlayOn(PlayedGame& game) {
     GiftALevel(game.Root().State(), Core::SkillType::Striking);
@@ -66,6 +85,8 @@ void PlayOn(PlayedGame& game) {
 
 /// A torn line would spoil the one written after it too.
 void RequireWholeLines(const std::string& path) {
+    if (!std::filesystem::exists(path))
+        return;
     std::istringstream lines(ReadFile(path));
     int number = 0;
     for (std::string line; std::getline(lines, line);)
@@ -108,7 +129,10 @@ std::string FullDiskTrial(std::int64_t seed, const std::string& fileSystem) {
     std::optional<PlayedGame> game(options);
     const std::string oldSave = ReadFile(folder + "/preferences.json");
 
+    const int gemsBefore = game->Root().State().Gems();
+
     const LogCapture log;
+    bool storeCompleted = false;
     {
         std::optional<FileSizeLimit> limit;
         std::optional<FilledFileSystem> filled;
@@ -117,6 +141,9 @@ std::string FullDiskTrial(std::int64_t seed, const std::string& fileSystem) {
         else
             filled.emplace(fileSystem + "/filler");
         PlayOn(*game);
+        storeCompleted = BuyGems(*game);
+        Require(!storeCompleted || game->Root().State().Gems() == gemsBefore + GemsBought,
+                "A purchase that the store completed was not granted.");
         game->Quit();
         game.emplace(options);
         PlayOn(*game);
@@ -128,9 +155,15 @@ std::string FullDiskTrial(std::int64_t seed, const std::string& fileSystem) {
     game->Quit();
     game.emplace(options);
     Require(game->Root().State().TotalSkillLevels() == levels, "The game did not save once there was room again.");
+    const int gemsAfter = game->Root().State().Gems();
+    Require(gemsAfter == gemsBefore + (storeCompleted ? GemsBought : 0),
+            "The gems went from {} to {}, though the store {} the purchase.", gemsBefore, gemsAfter,
+            storeCompleted ? "completed" : "refused");
+    Require(StoreLedger(folder) == "[]\n", "The store still holds unacknowledged purchases: {}", StoreLedger(folder));
     game.reset();
     RequireWholeLines(folder + "/analytics.jsonl");
-    return fmt::format("{} failed writes logged; the old save stayed whole", log.Problems().size());
+    return fmt::format("{} failed writes logged; the old save stayed whole; the purchase was {}", log.Problems().size(),
+                       storeCompleted ? "delivered again and saved once there was room" : "refused by the store");
 }
 
 } // namespace Kestrava::Stress

@@ -12,8 +12,8 @@ namespace Kestrava::App {
 class EventJournal {
 public:
     static constexpr std::size_t DefaultCapacity = 1 << 20;
-    /// Many times what a save needs to be replaced (its new copy is a few kilobytes).
-    static constexpr std::uint64_t DefaultReserve = 256 << 10;
+    /// Many times what a save needs to be replaced: its new copy, and the store's record, are a few kilobytes.
+    static constexpr std::uint64_t DefaultReserve = 64 << 10;
 
     explicit EventJournal(std::string path, std::size_t capacityBytes = DefaultCapacity,
                           std::uint64_t reserveBytes = DefaultReserve)

@@ -129,6 +129,7 @@ void VisitFields(MaybeConst<SaveData::MonetizationBlock> auto& record, auto&& vi
     visit("starterPackSku", record.starterPackSku);
     visit("shopCashAdRewardUsed", record.shopCashAdRewardUsed);
     visit("shopGemsAdRewardUsed", record.shopGemsAdRewardUsed);
+    visit("unacknowledgedPurchases", record.unacknowledgedPurchases);
 }
 
 void VisitFields(MaybeConst<SaveData::ServiceBlock> auto& record, auto&& visit) {

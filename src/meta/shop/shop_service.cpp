@@ -2,6 +2,8 @@
 
 #include "meta/shop/pack_cash.h"
 #include "meta/shop/shop_ad_badges.h"
+#include <algorithm>
+#include <utility>
 
 namespace Kestrava::Shop {
 
@@ -17,8 +19,8 @@ void Answer(const std::function<void(bool)>& callback, bool success) {
 
 ShopService::ShopService(Core::SaveData& save, Core::GameState& state, IStoreAdapter& store,
                          const Core::IGameClock& clock)
-    : _state(state), _store(store), _clock(clock), _ledger(save.monetization),
-      _starterPack(save.monetization, _ledger, clock), _fighterPacks(save, _ledger),
+    : _state(state), _store(store), _clock(clock), _unacknowledged(save.monetization.unacknowledgedPurchases),
+      _ledger(save.monetization), _starterPack(save.monetization, _ledger, clock), _fighterPacks(save, _ledger),
       _storeReady(store.OnReady.Subscribe([this] { OnChanged.Raise(); })) {}
 
 bool ShopService::IsVisible(const ShopItem& item) const {
@@ -173,14 +175,42 @@ bool ShopService::CanPurchase(const ShopItem& item) const {
 }
 
 void ShopService::CompletePurchase(const ShopItem& item, const OfferAnalyticsContext& context) {
+    Deliver(item);
+    OnPurchase.Raise(item.sku, context);
+    OnChanged.Raise();
+}
+
+void ShopService::Deliver(const ShopItem& item) {
     if (IsPermanent(item.sku)) {
         _ledger.RecordPermanent(item.sku, _clock.UtcNowSeconds());
     } else {
         Grant(item);
         _ledger.RecordConsumable(item.sku);
     }
-    OnPurchase.Raise(item.sku, context);
-    OnChanged.Raise();
+    _unacknowledged.push_back(item.sku);
+}
+
+void ShopService::ClaimRedeliveredPurchases() {
+    // Those that the store no longer delivers were acknowledged after the save that holds them.
+    std::vector<std::string> granted = std::exchange(_unacknowledged, {});
+    bool delivered = false;
+    for (const std::string& sku : _store.Unacknowledged()) {
+        if (const auto found = std::ranges::find(granted, sku); found != granted.end()) {
+            granted.erase(found);
+            _unacknowledged.push_back(sku);
+        } else if (const ShopItem* item = FindProduct(sku)) {
+            // Paid for once already, and tracked then: only the grant is new.
+            Deliver(*item);
+            delivered = true;
+        }
+    }
+    if (delivered) {
+        OnChanged.Raise();
+    }
+}
+
+void ShopService::AcknowledgeSavedPurchases() {
+    std::erase_if(_unacknowledged, [this](const std::string& sku) { return _store.Acknowledge(sku); });
 }
 
 void ShopService::Grant(const ShopItem& item) {

@@ -40,6 +40,10 @@ public:
     std::string DisplayPrice(const ShopItem& item) const;
     /// An unknown SKU, or a pack that is not on offer, is refused before the store is asked. `onDone` comes last.
     void Purchase(std::string_view sku, OfferAnalyticsContext context, std::function<void(bool)> onDone = {});
+    /// At start-up: grants each purchase that the store delivers again and the document does not hold yet.
+    void ClaimRedeliveredPurchases();
+    /// After each save that worked: tells the store of the purchases whose grants the saved document holds.
+    void AcknowledgeSavedPurchases();
     bool Purchased(std::string_view sku) const { return _ledger.Purchased(sku); }
     bool NoAdsPlus() const { return _ledger.NoAdsPlus(); }
     int PermIncomeTier() const { return _ledger.PermIncomeTier(); }
@@ -91,6 +95,8 @@ public:
 private:
     bool CanPurchase(const ShopItem& item) const;
     void CompletePurchase(const ShopItem& item, const OfferAnalyticsContext& context);
+    /// Records and grants what was paid for; the store is told once a save holds it.
+    void Deliver(const ShopItem& item);
     void Grant(const ShopItem& item);
     void GrantAdReward(Core::Placement placement);
     bool ShowPendingPopup();
@@ -104,6 +110,7 @@ private:
     IStoreAdapter& _store;
     const Core::IGameClock& _clock;
     Services::AdsGate* _ads = nullptr;
+    std::vector<std::string>& _unacknowledged;
     PurchaseLedger _ledger;
     StarterPackOffer _starterPack;
     FighterPackShelf _fighterPacks;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Kestrava::Services {
 
@@ -31,6 +32,13 @@ public:
     /// Empty while the store has no price.
     virtual std::string LocalizedPrice(std::string_view sku) const = 0;
     virtual std::optional<Services::StorePrice> GetPrice(std::string_view sku) const = 0;
+
+    /// The SKUs of completed purchases that the game has not acknowledged, oldest first. A store delivers them again
+    /// at each start until it does, so that a purchase whose grant could not be saved is not lost.
+    virtual std::vector<std::string> Unacknowledged() const { return {}; }
+    /// The game has saved what the oldest unacknowledged purchase of `sku` bought. False when the store could not
+    /// take it, so that the game tries again after its next save.
+    virtual bool Acknowledge(std::string_view /*sku*/) { return true; }
 };
 
 /// A store in which every purchase succeeds at once and nothing has a price.
