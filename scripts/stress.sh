@@ -10,5 +10,6 @@ done
 
 build/release/bin/kestrava-stress kill
 build/release/bin/kestrava-stress full-disk
+build/release/bin/kestrava-stress clock
 build/release/bin/kestrava-stress memory
 UBSAN_OPTIONS=print_stacktrace=1 build/sanitize/bin/kestrava-stress monkey

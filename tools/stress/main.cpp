@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
                      "size of files")
         ->check(CLI::ExistingDirectory);
 
+    int rounds = 100;
+    CLI::App* clock = program.add_subcommand("clock", "Moves the clock and the time zone back and forth");
+    clock->add_option("ROUNDS", rounds)->check(CLI::PositiveNumber);
+
     MonkeyOptions antics;
     CLI::App* monkey = program.add_subcommand("monkey", "Taps, drags, leaves and sets the clock at random");
     monkey->add_option("ACTIONS", antics.actions)->check(CLI::PositiveNumber);
@@ -37,6 +41,7 @@ int main(int argc, char** argv) {
     return RunProgram(program, argc, argv, [&] {
         const std::string outcome = *kill       ? KillTrial(kills, seed)
                                     : *fullDisk ? FullDiskTrial(seed, fileSystem)
+                                    : *clock    ? ClockTrial(rounds, seed)
                                     : *monkey   ? MonkeyTrial(antics, seed)
                                                 : MemoryTrial(fights, warmUpFights, seed);
         std::printf("Passed: %s.\n", outcome.c_str());

@@ -15,6 +15,11 @@ std::string KillTrial(int kills, std::int64_t seed);
 /// it. That must be a small file system of its own, such as a tmpfs of a few hundred kilobytes.
 std::string FullDiskTrial(std::int64_t seed, const std::string& fileSystem = {});
 
+/// Moves the clock a day back and forth, an hour back and forth around real absences, and the time zone between the
+/// two furthest apart, each `rounds` times. A stretch of real time must pay its offline bank once, and a day renew the
+/// caps, the calendar and the quests once.
+std::string ClockTrial(int rounds, std::int64_t seed);
+
 struct MonkeyOptions {
     int actions = 100'000;
     std::string savePath; ///< A document that every install begins with, in place of the usual ones.
