@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 namespace Kestrava {
 namespace {
 
@@ -12,29 +14,18 @@ namespace {
     throw FormatError(fmt::format("Broken placeholder in '{}'.", format));
 }
 
-/// `placeholder` is what stands between the braces.
-std::string Fill(std::string_view placeholder, std::span<const FormatArgument> arguments, std::string_view format) {
+/// `placeholder` is what stands between the braces. Without arguments it only checks the placeholder.
+std::string Fill(std::string_view placeholder, std::optional<std::span<const FormatArgument>> arguments,
+                 std::string_view format) {
     const std::size_t colon = placeholder.find(':');
     const auto index = ParseInt(placeholder.substr(0, colon));
-    if (!index || *index < 0 || *index >= std::ssize(arguments))
+    if (!index || *index < 0 || (arguments && *index >= std::ssize(*arguments)))
         Refuse(format);
-    return arguments[*index].ToText(colon == std::string_view::npos ? "" : placeholder.substr(colon + 1));
+    return arguments ? (*arguments)[*index].ToText(colon == std::string_view::npos ? "" : placeholder.substr(colon + 1))
+                     : std::string();
 }
 
-} // namespace
-
-// Through the float's shortest text, so that 0.1f reads "0.1" and not "0.100000001490116".
-FormatArgument::FormatArgument(float value) : _value(ParseDouble(fmt::format("{}", value)).value_or(value)) {}
-
-std::string FormatArgument::ToText(std::string_view pattern) const {
-    if (const auto* text = std::get_if<std::string_view>(&_value))
-        return std::string(*text);
-    if (const auto* whole = std::get_if<std::int64_t>(&_value))
-        return pattern.empty() ? std::to_string(*whole) : NumberText(static_cast<double>(*whole), pattern);
-    return NumberText(std::get<double>(_value), pattern);
-}
-
-std::string FillPlaceholders(std::string_view format, std::span<const FormatArgument> arguments) {
+std::string Walk(std::string_view format, std::optional<std::span<const FormatArgument>> arguments) {
     std::string result;
     for (std::size_t at = 0; at < format.size(); ++at) {
         const char character = format[at];
@@ -51,6 +42,27 @@ std::string FillPlaceholders(std::string_view format, std::span<const FormatArgu
         }
     }
     return result;
+}
+
+} // namespace
+
+// Through the float's shortest text, so that 0.1f reads "0.1" and not "0.100000001490116".
+FormatArgument::FormatArgument(float value) : _value(ParseDouble(fmt::format("{}", value)).value_or(value)) {}
+
+std::string FormatArgument::ToText(std::string_view pattern) const {
+    if (const auto* text = std::get_if<std::string_view>(&_value))
+        return std::string(*text);
+    if (const auto* whole = std::get_if<std::int64_t>(&_value))
+        return pattern.empty() ? std::to_string(*whole) : NumberText(static_cast<double>(*whole), pattern);
+    return NumberText(std::get<double>(_value), pattern);
+}
+
+std::string FillPlaceholders(std::string_view format, std::span<const FormatArgument> arguments) {
+    return Walk(format, arguments);
+}
+
+void CheckPlaceholders(std::string_view format) {
+    Walk(format, std::nullopt);
 }
 
 } // namespace Kestrava

@@ -31,6 +31,10 @@ private:
 /// A broken placeholder, or one without an argument, is a FormatError.
 std::string FillPlaceholders(std::string_view format, std::span<const FormatArgument> arguments);
 
+/// Throws the FormatError of `FillPlaceholders` for a placeholder that no list of arguments could fill, so that a
+/// table of texts can be checked when it is read, long before a text is shown.
+void CheckPlaceholders(std::string_view format);
+
 template <class... Args>
 std::string CompositeFormat(std::string_view format, const Args&... args) {
     const std::initializer_list<FormatArgument> arguments{FormatArgument(args)...};

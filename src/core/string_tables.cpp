@@ -1,13 +1,26 @@
 #include "core/string_tables.h"
 
 #include "base/assets.h"
+#include "base/composite_format.h"
 #include "base/errors.h"
 #include "base/text.h"
+#include <algorithm>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace Kestrava::Settings {
 
 using Json = nlohmann::json;
+
+namespace {
+
+/// The line, from 1, on which a key of a flat table is written.
+int LineOfKey(std::string_view json, std::string_view key) {
+    const std::size_t at = json.find(fmt::format("\"{}\"", key));
+    return 1 + static_cast<int>(std::count(json.begin(), json.begin() + std::min(at, json.size()), '\n'));
+}
+
+} // namespace
 
 StringTables::StringTables(std::string deviceLanguage) : _deviceLanguage(std::move(deviceLanguage)) {}
 
@@ -34,6 +47,11 @@ void StringTables::Add(std::string_view language, std::string_view json, std::st
                 throw fault("the key \"" + entry->first + "\" is already defined.");
         } else if (depth == 1 && parsed.is_string()) {
             entry->second = parsed.get<std::string>();
+            try {
+                CheckPlaceholders(entry->second);
+            } catch (const FormatError& error) {
+                throw FormatError(fmt::format("{}:{}: {}", source, LineOfKey(json, entry->first), error.what()));
+            }
         } else if (depth != 0 || (event != object_start && event != object_end)) {
             throw fault("expected one object of keys and texts.");
         }
@@ -41,6 +59,8 @@ void StringTables::Add(std::string_view language, std::string_view json, std::st
     };
     try {
         std::ignore = Json::parse(json, takeEntry);
+    } catch (const FormatError&) {
+        throw;
     } catch (const Json::exception& error) {
         throw fault(error.what());
     }

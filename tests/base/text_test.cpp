@@ -1,6 +1,6 @@
 #include "base/composite_format.h"
 #include "base/errors.h"
-#include "base/json_numbers.h"
+#include "base/json_text.h"
 #include "base/number_text.h"
 #include "base/text.h"
 #include "base/unicode.h"
@@ -59,6 +59,12 @@ TEST(JsonNumbers, SaturateOnlyWhatNoDoubleHoldsAndNeverInsideAString) {
     const std::string digits = "[" + std::string(400, '9') + "]";
     EXPECT_EQ(SaturateJsonNumbers(digits), "[1.7976931348623157e308]");
     EXPECT_EQ(SaturateJsonNumbers(R"({"cut":"1e999)"), R"({"cut":"1e999)");
+}
+
+TEST(JsonText, FindsTheLineOfAnElementOfTheOutermostArray) {
+    const std::string json = "[\n  {\"a\": [1,\n 2]},\n  {\"b\": \"],\\\"\\n\"}, {\"c\": 3},\n  4\n]";
+    for (const auto& [index, line] : {std::pair(0, 2), {1, 4}, {2, 4}, {3, 5}, {9, 6}})
+        EXPECT_EQ(LineOfJsonElement(json, index), line) << index;
 }
 
 } // namespace Kestrava

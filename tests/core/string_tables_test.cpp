@@ -1,6 +1,7 @@
 #include "base/composite_format.h"
 #include "base/errors.h"
 #include "core/string_tables.h"
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <set>
 
@@ -38,6 +39,17 @@ TEST(StringTables, RefuseARepeatedKeyAndAnythingButTexts) {
         EXPECT_THAT([&] { tables.Add("en", json, "second.json"); },
                     testing::ThrowsMessage<FormatError>(testing::StartsWith("second.json: ")))
             << json;
+    }
+}
+
+TEST(StringTables, RefuseABrokenPlaceholderWithItsLineWhenTheyAreRead) {
+    for (const char* text : {"{0", "0}", "{x}", "{-1}", "{}", "{0:0.#"}) {
+        StringTables tables;
+        const std::string json =
+            fmt::format("{{\n  \"fine\": \"{{0}} of {{1:0.##}}, {{{{braces}}}}\",\n  \"bad\": \"{}\"\n}}", text);
+        EXPECT_THAT([&] { tables.Add("en", json, "kit.json"); },
+                    testing::ThrowsMessage<FormatError>(testing::StartsWith("kit.json:3: Broken placeholder")))
+            << text;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "core/save/save_json.h"
 
 #include "base/errors.h"
-#include "base/json_numbers.h"
+#include "base/json_text.h"
 #include "base/numeric.h"
 #include "core/save/save_fields.h"
 #include <algorithm>

@@ -32,6 +32,8 @@ struct ParticleTemplate {
 
     /// The effect `particles/<name>.json`, read once and kept.
     static const ParticleTemplate& Named(const std::string& name);
+    /// Reads an effect's text. Bad data, in any build, is a FormatError that names `file` and the line.
+    static ParticleTemplate Read(std::string_view text, std::string_view file);
 
     /// Seconds from the start until the last particle is gone.
     float Lifetime() const;

@@ -1,7 +1,7 @@
 #include "platform/storage/preferences_file.h"
 
 #include "base/files.h"
-#include "base/json_numbers.h"
+#include "base/json_text.h"
 #include "base/log.h"
 
 #include <nlohmann/json.hpp>

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace Kestrava::Engine {
 namespace {
@@ -135,6 +136,33 @@ TEST_F(Drawing, ParticlesLiveOnGameTime) {
     scene.GetTime().SetScale(1);
     host.Run(effect.Lifetime() + 0.05);
     EXPECT_FALSE(ShowsAnything());
+}
+
+TEST(ParticleTemplate, BadDataIsRefusedWithItsFileAndLine) {
+    const std::map<std::string, std::string> good{
+        {"shape", R"("glow")"}, {"lifetime", "0.1"}, {"size", "0.3"}, {"from", R"("FFFFFF")"}, {"to", R"("FFFFFF00")"}};
+    const auto burst = [&](const std::string& key, const std::string& value) {
+        std::map<std::string, std::string> fields = good;
+        fields[key] = value;
+        std::string text = "{";
+        for (const auto& [name, field] : fields)
+            text += (text.size() > 1 ? ", \"" : "\"") + name + "\": " + field;
+        return text + "}";
+    };
+    EXPECT_EQ(ParticleTemplate::Read("[\n" + burst("count", "3") + "\n]", "hit.json").bursts.at(0).count, 3);
+    const std::pair<std::string, std::string> broken[] = {
+        {"lifetime", "[]"},   {"lifetime", "[0.2, 0.1]"}, {"count", "1e30"}, {"count", "-1"},      {"count", "2.5"},
+        {"size", R"("big")"}, {"shape", R"("cube")"},     {"from", "7"},     {"gravity", "1e999"}, {"spread", "null"},
+    };
+    for (const auto& [key, value] : broken) {
+        const std::string text = "[\n" + burst("count", "1") + ",\n" + burst(key, value) + "\n]";
+        try {
+            ParticleTemplate::Read(text, "hit.json");
+            ADD_FAILURE() << key << ": " << value << " was taken";
+        } catch (const FormatError& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with("hit.json:3: ")) << error.what();
+        }
+    }
 }
 
 TEST(SkinnedMeshRenderer, VerticesFollowTheirBonesByWeight) {

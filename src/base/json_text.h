@@ -10,4 +10,8 @@ namespace Kestrava {
 /// field. Everything else, strings included, is left byte for byte.
 std::string SaturateJsonNumbers(std::string_view json);
 
+/// The line, from 1, on which the element `index` of the outermost array of `json` begins, so that a reader can say
+/// where a bad value is; the last line when there are fewer elements.
+int LineOfJsonElement(std::string_view json, std::size_t index);
+
 } // namespace Kestrava

@@ -1,4 +1,4 @@
-#include "base/json_numbers.h"
+#include "base/json_text.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -24,6 +24,37 @@ std::size_t PastString(std::string_view json, std::size_t start) {
 }
 
 } // namespace
+
+int LineOfJsonElement(std::string_view json, std::size_t index) {
+    int line = 1;
+    int depth = 0;
+    std::size_t elements = 0;
+    bool awaitingElement = false;
+    for (std::size_t at = 0; at < json.size(); ++at) {
+        const char c = json[at];
+        if (c == '\n') {
+            ++line;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\r')
+            continue;
+        if (depth == 1 && awaitingElement && c != ']') {
+            if (elements++ == index)
+                return line;
+            awaitingElement = false;
+        }
+        if (c == '"') {
+            at = PastString(json, at) - 1;
+        } else if (c == '[' || c == '{') {
+            awaitingElement = ++depth == 1;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        } else if (c == ',' && depth == 1) {
+            awaitingElement = true;
+        }
+    }
+    return line;
+}
 
 std::string SaturateJsonNumbers(std::string_view json) {
     std::string out;
