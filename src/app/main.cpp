@@ -2,6 +2,7 @@
 #include "app/screen_size.h"
 #include "base/command_line.h"
 #include "platform/audio/speakers.h"
+#include "platform/host/message_box.h"
 #include "platform/host/web_address.h"
 #include "platform/host/window_host.h"
 
@@ -24,6 +25,17 @@ int Play(const std::string& dataPath, std::optional<Engine::PixelSize> size) {
     return 0;
 }
 
+/// The refusal's sentence goes to standard error, as from every program, and into a message box, since a player who
+/// started the game from a desktop sees no terminal.
+int PlayOrShowWhy(const std::string& dataPath, std::optional<Engine::PixelSize> size) {
+    try {
+        return Play(dataPath, size);
+    } catch (const std::exception& refusal) {
+        Engine::ShowMessageBox("Kestrava stopped", refusal.what());
+        throw;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -35,5 +47,5 @@ int main(int argc, char** argv) {
     program.add_option("--size", size, "The window's size (default: as tall as the display allows)")
         ->type_name("WxH")
         ->check(App::CheckScreenSize);
-    return RunProgram(program, argc, argv, [&] { return Play(dataPath, App::ParseScreenSize(size)); });
+    return RunProgram(program, argc, argv, [&] { return PlayOrShowWhy(dataPath, App::ParseScreenSize(size)); });
 }

@@ -15,6 +15,7 @@ every_program_explains_itself() {
 bad_values_are_named() {
     expect_refusal 2 --size kestrava --size 12x
     expect_refusal 2 missing.txt kestrava-playtest "$scratch/missing.txt"
+    expect_refusal 1 "longer than" kestrava-playtest /dev/zero
     expect_refusal 2 --seeds kestrava-balance run --seeds -1
     expect_refusal 2 --profile kestrava-balance run --profile nobody
     expect_refusal 2 index kestrava-lab strike 999 hit

@@ -67,8 +67,30 @@ a_damaged_preferences_file_is_set_aside() {
     saved '.career.globalBoard == 0' || fail "no new game was saved"
 }
 
-a_second_game_on_the_same_folder_is_refused() {
-    expect_refusal 1 "already using $data" kestrava --data-dir "$data"
+# The box's geometry, as WxH+X+Y. xdotool does not find it by its title, though the X server knows it.
+refusal_box() {
+    box=$(xwininfo -root -tree | grep -F '"Kestrava stopped"' | grep -oE '[0-9]+x[0-9]+\+[0-9]+\+[0-9]+' | head -n 1)
+    [[ -n $box ]]
+}
+
+# press_ok: clicks the box's one button, in the middle of its foot.
+press_ok() {
+    local width=${box%%x*} rest=${box#*x}
+    local height=${rest%%+*}
+    rest=${rest#*+}
+    xdotool mousemove $((${rest%%+*} + width / 2)) $((${rest#*+} + height - 40)) click 1
+}
+
+# On a desktop nobody reads standard error, so the same sentence shows in a box until it is closed.
+a_second_game_on_the_same_folder_is_refused_in_a_box() {
+    kestrava --data-dir "$data" </dev/null >/dev/null 2>"$scratch/refusal.log" &
+    local second=$! status=0
+    eventually refusal_box
+    press_ok
+    wait "$second" || status=$?
+    ((status == 1)) || fail "the second game ended with status $status, not 1"
+    (($(wc -l <"$scratch/refusal.log") == 1)) || fail "the refusal was not one line"
+    grep -qF "already using $data" "$scratch/refusal.log" || fail "the refusal did not name the folder"
 }
 
 # click_to_buy X Y X Y: closes the daily reward and presses the button. The loading screen swallows the first tries.
@@ -100,11 +122,20 @@ the_game_saves_when_it_is_terminated() {
     if grep -qE '^(warning|error):' "$log"; then fail "the game logged a problem"; fi
 }
 
+the_game_saves_when_its_terminal_hangs_up() {
+    start_game
+    rm -f "$preferences"
+    kill -HUP "$game"
+    wait "$game" || fail "the game ended with status $? on a hang-up"
+    saved ".skills.skillLevels[0] > $starting_level" || fail "the game quit without its save"
+}
+
 start_display
 record_speakers
 run_cases a_damaged_preferences_file_is_set_aside
 starting_level=$(jq '.kestrava_profile | fromjson | .skills.skillLevels[0]' "$preferences")
 make_the_player_rich
 start_game
-run_cases a_second_game_on_the_same_folder_is_refused a_click_buys_an_upgrade \
-    the_speakers_rest_while_the_window_is_hidden the_game_saves_when_it_is_terminated
+run_cases a_second_game_on_the_same_folder_is_refused_in_a_box a_click_buys_an_upgrade \
+    the_speakers_rest_while_the_window_is_hidden the_game_saves_when_it_is_terminated \
+    the_game_saves_when_its_terminal_hangs_up

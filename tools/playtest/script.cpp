@@ -15,6 +15,21 @@ constexpr double TapSeconds = 0.05;
 constexpr double LargestNumber = 1e9;
 /// Far beyond every watchdog: a game that takes this long over a fight is stuck.
 constexpr double LongestFightSeconds = 120;
+/// Far longer than any command, and short enough that a file without line breaks, such as /dev/zero, is refused.
+constexpr std::size_t LongestLine = 4096;
+
+/// As std::getline, but a line longer than `LongestLine` is an error.
+bool ReadLine(std::istream& lines, std::string& text, int number) {
+    text.clear();
+    for (int character; (character = lines.get()) != std::char_traits<char>::eof();) {
+        if (character == '\n')
+            return true;
+        if (text.size() == LongestLine)
+            throw Error(fmt::format("line {} is longer than {} characters", number, LongestLine));
+        text += static_cast<char>(character);
+    }
+    return !text.empty();
+}
 
 double Number(std::string_view word, double least = -LargestNumber) {
     const std::optional<double> number = ParseDouble(word);
@@ -63,7 +78,7 @@ std::string Script::Help() {
 
 void Script::Run(std::istream& lines) {
     std::string text;
-    for (int number = 1; std::getline(lines, text); ++number) {
+    for (int number = 1; ReadLine(lines, text, number); ++number) {
         try {
             if (const std::string_view line = Trim(text); !line.empty() && !line.starts_with('#'))
                 Execute(line);

@@ -62,7 +62,8 @@ int PlaySession(const Playtest::PlayOptions& options, int actions, bool verbose)
 std::string MonkeyTrial(const MonkeyOptions& options, std::int64_t seed) {
     Random rng(seed);
     std::optional<TempFolder> folder;
-    std::uint64_t turn = seed - 1;
+    // In unsigned arithmetic, which wraps, so that the lowest seed is as good as any.
+    std::uint64_t turn = static_cast<std::uint64_t>(seed) - 1;
     int fights = 0;
     for (int session = 0, done = 0; done < options.actions; ++session) {
         if (session % SessionsPerInstall == 0)

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <optional>
 #include <thread>
 
@@ -10,6 +11,13 @@ namespace {
 
 /// How long a sleeping host may take to notice its return, or a signal.
 constexpr std::chrono::milliseconds BackgroundNap{200};
+
+/// SDL turns SIGINT and SIGTERM into a quit; a closed terminal's SIGHUP would otherwise end the game unsaved.
+volatile std::sig_atomic_t HungUp = 0;
+
+void NoteHangUp(int) {
+    HungUp = 1;
+}
 
 std::optional<Key> ToKey(SDL_Keycode code) {
     constexpr std::pair<SDL_Keycode, Key> Keys[] = {
@@ -36,11 +44,12 @@ WindowHost::WindowHost(const Settings& settings)
       _scene(Random::UnpredictableSeed()),
       _framePeriod(Clock::duration(std::chrono::seconds(1)) / settings.framesPerSecond) {
     _scene.GetDisplay().size = _window.SizeInPixels();
+    std::signal(SIGHUP, NoteHangUp);
 }
 
 void WindowHost::Run() {
     _lastStep = _nextFrame = Clock::now();
-    while (!_quitting) {
+    while (!_quitting && !HungUp) {
         if (_scene.IsInBackground())
             std::this_thread::sleep_for(BackgroundNap);
         else
