@@ -1,4 +1,5 @@
 #include "base/temp_folder.h"
+#include "meta/shop/offer_analytics_context.h"
 #include "playtest/played_game.h"
 #include "stress/child_process.h"
 #include "stress/trial.h"
@@ -15,6 +16,9 @@ using Seconds = std::chrono::duration<double>;
 constexpr Seconds LongestLife{0.04};
 constexpr int StartKillOdds = 5; ///< One kill in so many comes while the game starts.
 constexpr int AbsenceOdds = 4;
+constexpr int StoreOdds = 4; ///< One purchase in so many is of gems, in the store's dialog.
+constexpr std::string_view GemsSku = "gems_100";
+constexpr int GemsBought = 100;
 constexpr double AbsenceSeconds = 1800;
 /// The clock counts whole seconds, so a restart may find this much time unpaid.
 constexpr double SlackSeconds = 2;
@@ -25,6 +29,7 @@ struct Holdings {
 
     Moment moment;
     int levels;
+    int gems;
     double worth; ///< The cash, and the offline bank while it waits.
     double incomePerSecond;
     std::int64_t utc;
@@ -32,7 +37,11 @@ struct Holdings {
 
 Holdings HoldingsOf(Core::GameRoot& root, Holdings::Moment moment) {
     const double waiting = root.Offline().Collected() ? 0 : root.Offline().Bank();
-    return {moment, root.State().TotalSkillLevels(), root.State().Cash() + waiting, root.Economy().PassiveRatePerSec(),
+    return {moment,
+            root.State().TotalSkillLevels(),
+            root.State().Gems(),
+            root.State().Cash() + waiting,
+            root.Economy().PassiveRatePerSec(),
             Core::TimeUtil::UtcNowSeconds()};
 }
 
@@ -49,7 +58,10 @@ public:
                 _game.StayAway(AbsenceSeconds);
             Tell(Holdings::Moment::Passing);
             _root.CollectOfflineBank(false);
-            Buy(_rng.Pick(Core::AllSkills));
+            if (_rng.Next(StoreOdds) == 0)
+                BuyGems();
+            else
+                Buy(_rng.Pick(Core::AllSkills));
         }
     }
 
@@ -65,6 +77,20 @@ private:
         bought.worth -= cost;
         _send(bought);
         Require(_root.State().TryBuySkill(skill), "The purchase was refused.");
+        Tell(Holdings::Moment::Acknowledged);
+        _game.Host().Step();
+    }
+
+    /// The store keeps the purchase from the moment it completes, so the gems may come back at a restart from then on.
+    void BuyGems() {
+        Holdings bought = HoldingsOf(_root, Holdings::Moment::Passing);
+        bought.gems += GemsBought;
+        bool paid = false;
+        _root.Shop().Purchase(GemsSku, Shop::OfferAnalyticsContext::Button("shop"),
+                              [&](bool success) { paid = success; });
+        _send(bought);
+        _game.Press(_game.Reach("store-confirm"), 0);
+        Require(paid, "The store refused the purchase.");
         Tell(Holdings::Moment::Acknowledged);
         _game.Host().Step();
     }
@@ -98,13 +124,15 @@ private:
             return;
         const auto matches = [&](const Holdings& told) {
             const double slack = SlackSeconds * told.incomePerSecond + 1e-9 * told.worth;
-            return told.levels == loaded.levels && std::abs(told.worth - loaded.worth) <= slack;
+            return told.levels == loaded.levels && told.gems == loaded.gems &&
+                   std::abs(told.worth - loaded.worth) <= slack;
         };
         const Holdings& sure = _possible.front();
-        Require(std::ranges::any_of(_possible, matches),
-                "A restart has {} levels and is worth {}; last acknowledged were {} levels and {}.", loaded.levels,
-                loaded.worth, sure.levels, sure.worth);
-        keptUnacknowledged += loaded.levels > sure.levels;
+        Require(
+            std::ranges::any_of(_possible, matches),
+            "A restart has {} levels and {} gems and is worth {}; last acknowledged were {} levels, {} gems and {}.",
+            loaded.levels, loaded.gems, loaded.worth, sure.levels, sure.gems, sure.worth);
+        keptUnacknowledged += loaded.levels > sure.levels || loaded.gems > sure.gems;
     }
 
     std::vector<Holdings> _possible;
