@@ -28,8 +28,8 @@ Fight::FightAdvice GiveAdvice(Core::GameRoot& game) {
 
 } // namespace
 
-VerdictPlaque::VerdictPlaque(const Element& court, Core::GameRoot& game)
-    : _game(game), _plaque(court.Get("verdict")), _countdown(court.Get("verdict-prog-fill")) {}
+VerdictPlaque::VerdictPlaque(const Element& scoreBand, Core::GameRoot& game)
+    : _game(game), _plaque(scoreBand.Get("verdict")), _countdown(scoreBand.Get("verdict-prog-fill")) {}
 
 void VerdictPlaque::Tick(float deltaTime) {
     if (!IsDue()) {
