@@ -1,8 +1,10 @@
 #include "playtest/journey.h"
+#include "playtest/played_game.h"
 
 namespace Kestrava::Playtest {
 namespace {
 
+using namespace Engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -15,6 +17,9 @@ protected:
         EditSave({{"retention", {{"calendarLastDayLocal", Stored()["retention"]["dailyQuestsDayLocal"]}}}});
     }
 };
+
+/// A window of any shape, phone-like or not.
+class WindowShapes : public Journey, public testing::WithParamInterface<PixelSize> {};
 
 } // namespace
 
@@ -51,5 +56,31 @@ TEST_F(PopupOrder, TheReviewPromptWaitsUntilTheNameIsTypedAndTheSettingsClosed) 
     EXPECT_THAT(run.lines.at(1), HasSubstr(R"("position":10,"won":true)")) << "a title won while he typed";
     EXPECT_THAT(std::span(run.lines).subspan(2), ElementsAre("Rookies", "Rookies"));
 }
+
+// Outside a phone's shape the game stands in a column with bars beside it, which the dim must cover too.
+TEST_P(WindowShapes, EveryPopupDimsTheWholeWindow) {
+    PlayedGame game(PlayOptions{.dataPath = folder / "data", .size = GetParam(), .startUtc = InstallUtc});
+    game.Host().Run(3);
+    const Box window{0, 0, static_cast<float>(GetParam().x), static_cast<float>(GetParam().y)};
+    int popups = 0;
+    for (const Panel* panel : game.Ui().Panels()) {
+        for (Element popup : panel->Root().FindAll(".ovl")) {
+            const bool wasOpen = popup.IsDisplayed();
+            popup.Show();
+            game.Ui().UpdateLayout();
+            const Box box = popup.PanelBox();
+            const Vec2 topLeft = panel->PanelToScreen(box.Position());
+            const Vec2 bottomRight = panel->PanelToScreen({box.right, box.bottom});
+            EXPECT_EQ((Box{topLeft.x, window.bottom - topLeft.y, bottomRight.x, window.bottom - bottomRight.y}), window)
+                << popup.Name();
+            popup.SetDisplayed(wasOpen);
+            ++popups;
+        }
+    }
+    EXPECT_GE(popups, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowShapes,
+                         testing::Values(PixelSize{360, 640}, PixelSize{700, 900}, PixelSize{540, 1170}));
 
 } // namespace Kestrava::Playtest
