@@ -58,13 +58,14 @@ void VerdictPlaque::Open() {
         ShowFinishBonus();
     else
         ShowAdvice();
+    _plaque.Parent().AddClass("score-band--verdict");
     // A transition only runs on what is already shown, so the entrance starts a frame later.
     _plaque.RemoveClass("verdict--in").Show().Schedule([plaque = _plaque] { plaque.AddClass("verdict--in"); }, FrameMs);
 }
 
 void VerdictPlaque::Close() {
     _visible = false;
-    _plaque.Hide();
+    _plaque.Hide().Parent().RemoveClass("score-band--verdict");
     if (!_game.Machine().LastResult().playerWon)
         _game.Shop().TryShowRecoveryOfferAutomatically();
 }
