@@ -25,7 +25,7 @@ class WindowShapes : public Journey, public testing::WithParamInterface<PixelSiz
 
 // A tap reaches only the topmost element, so each tap below fails on a popup that lies under another.
 TEST_F(PopupOrder, TheOfflineReturnOpensOverAnOfferLeftOpenInTheBackground) {
-    const Transcript run = Play(R"(wait 3
+    Play(R"(wait 3
         tap fight-offer-get
         wait 0.3
         away 3600
@@ -33,7 +33,17 @@ TEST_F(PopupOrder, TheOfflineReturnOpensOverAnOfferLeftOpenInTheBackground) {
         tap offline-collect
         wait 0.5
         tap offer-close)");
-    EXPECT_THAT(run.log, Not(HasSubstr("covered")));
+}
+
+TEST_F(PopupOrder, AnOfferOpenedFromTheOfflineReturnLiesOverIt) {
+    Play(R"(wait 3
+        away 7200
+        wait 0.5
+        tap offline-no-ads-buy
+        wait 0.5
+        tap offer-close
+        wait 0.3
+        tap offline-collect)");
 }
 
 TEST_F(PopupOrder, TheReviewPromptWaitsUntilTheNameIsTypedAndTheSettingsClosed) {
