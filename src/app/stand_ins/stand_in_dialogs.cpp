@@ -17,7 +17,8 @@ constexpr const char* GamePopup = ".ovl";
 } // namespace
 
 void StandInDialogs::Awake() {
-    _panel.emplace(GetScene().System<UiSystem>().Context(), PanelSettings{.sortingOrder = AboveEverything});
+    _panel.emplace(GetScene().System<UiSystem>().Context(),
+                   PanelSettings{.sortingOrder = AboveEverything, .showsWholeReference = true});
 }
 
 Element StandInDialogs::Open(const Dialog& dialog) {
