@@ -4,12 +4,49 @@
 #include "platform/render/camera.h"
 #include "shell/fight_composition.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace Kestrava::Playtest {
+namespace {
 
 using namespace Varkos::Fighter;
 using enum FightSide;
+
+/// Everything that the court's documents lay over the fight, on any panel.
+constexpr std::string_view CourtOverlays[] = {
+    "verdict",        "player-threat",   "enemy-threat", "power-change-widget", "title-fight-banner",
+    "rematch-banner", "fight-offer-slot"};
+
+/// The picture takes a second to rise when the offer slot comes in; it is judged once it has risen.
+constexpr int RisingFrames = OffscreenHost::FramesPerSecond;
+
+const char* NameOf(BodyPart part) {
+    switch (part) {
+    case BodyPart::Head:
+        return "head";
+    case BodyPart::Torso:
+        return "torso";
+    case BodyPart::Limb:
+        return "limb";
+    }
+    return "";
+}
+
+/// Where an element is seen, in screen pixels with y up.
+Box OnScreen(const Element& element) {
+    const Box box = element.PanelBox();
+    const Vec2 topLeft = element.GetPanel()->PanelToScreen(box.Position());
+    const Vec2 bottomRight = element.GetPanel()->PanelToScreen({box.right, box.bottom});
+    return {topLeft.x, bottomRight.y, bottomRight.x, topLeft.y};
+}
+
+bool Overlaps(const Box& box, const BodyDisc& disc) {
+    const Vec2 nearest = glm::clamp(disc.centre, box.Position(), Vec2(box.right, box.bottom));
+    return glm::distance(nearest, disc.centre) < disc.radius;
+}
+
+} // namespace
 
 StageAudit::StageAudit(PlayedGame& game)
     : _game(game), _flow(*game.Root().GetObject().GetComponent<FighterFlowController>()),
@@ -26,8 +63,10 @@ StageAudit::StageAudit(PlayedGame& game)
             OnStart();
         for (const FightSide side : {Left, Right})
             _wentDown[side] |= Fighters()[side].interaction->IsTerminallyDefeated();
+        _offerFrames = _game.Ui().FindShown("fight-offer-slot").empty() ? 0 : _offerFrames + 1;
         if (_active)
             MeasureRoomInCourt();
+        MeasureCourtOverlays();
         _cashGainsThisFrame.clear();
     });
 }
@@ -42,7 +81,14 @@ void StageAudit::RunUntil(const std::function<bool()>& condition) {
         if (frame > 60 * OffscreenHost::FramesPerSecond)
             throw std::runtime_error("The game has stopped.");
         _game.Host().Step();
+        DismissPopup();
     }
+}
+
+void StageAudit::DismissPopup() {
+    constexpr double TapSeconds = 0.05;
+    if (const std::vector<Element> closes = _game.Ui().FindShown(".md__close"); !closes.empty())
+        _game.Press(ScreenCenter(closes.back()), TapSeconds);
 }
 
 void StageAudit::OnStart() {
@@ -61,10 +107,7 @@ void StageAudit::MeasureRoomInCourt() {
         return Vec2(camera->WorldToViewportPoint(point)) * pixels;
     };
     const float pixelsPerMetre = onScreen(WorldRight).x - onScreen({}).x;
-    // The picture takes a second to rise when the offer slot comes in; it is judged once it has risen.
-    constexpr int RisingFrames = OffscreenHost::FramesPerSecond;
     std::vector<Element> offers = _game.Ui().FindShown("fight-offer-slot");
-    _offerFrames = offers.empty() ? 0 : _offerFrames + 1;
     if (_offerFrames <= RisingFrames)
         offers.clear();
     const Box offer = offers.empty() ? Box{} : offers[0].PanelBox();
@@ -79,6 +122,58 @@ void StageAudit::MeasureRoomInCourt() {
                 leastRoomOverOffer = std::min(leastRoomOverOffer, (point.y - offerTopLeft.y) / pixelsPerMetre);
         }
     }
+}
+
+void StageAudit::MeasureCourtOverlays() {
+    // A popup hides the court, and what it lays over the fighters is no overlay's doing.
+    if (!_game.Ui().FindShown(".ovl").empty())
+        return;
+    ++framesInSight;
+    Scene& scene = _game.Host().GetScene();
+    const Rect court = scene.FindComponent<Core::IFightUiScreenAnchor>()->CourtOnScreen();
+    std::vector<BodyDisc> seen;
+    for (const FightSide side : {Left, Right}) {
+        for (const BodyDisc& disc : BodyOnScreen(*Fighters()[side].attack->Parts().animator, *Camera::Main(scene),
+                                                 Vec2(scene.GetDisplay().size))) {
+            if (court.Contains(disc.centre))
+                seen.push_back(disc);
+        }
+    }
+    for (const std::string_view name : CourtOverlays) {
+        for (const Element& overlay : _game.Ui().FindShown(name)) {
+            if (overlay.Opacity() <= 0 || (name == "fight-offer-slot" && _offerFrames <= RisingFrames))
+                continue;
+            const Box box = OnScreen(overlay);
+            std::set<BodyPart> parts;
+            for (const BodyDisc& disc : seen) {
+                if (Overlaps(box, disc))
+                    parts.insert(disc.part);
+            }
+            for (const BodyPart part : parts) {
+                Cover& cover = covers[{std::string(name), part}];
+                cover.firstFight = cover.frames++ == 0 ? fights : cover.firstFight;
+            }
+        }
+    }
+}
+
+std::vector<std::string> StageAudit::CoveredBodies() const {
+    std::vector<std::string> lines;
+    for (const auto& [key, cover] : covers) {
+        if (key.second != BodyPart::Limb)
+            lines.push_back(fmt::format("{} over a {} for {} frames, first in fight {}", key.first, NameOf(key.second),
+                                        cover.frames, cover.firstFight));
+    }
+    return lines;
+}
+
+std::string StageAudit::CoverSummary() const {
+    std::string summary;
+    for (const auto& [key, cover] : covers)
+        summary += fmt::format("{}{} over a {}: {} frames", summary.empty() ? "" : "; ", key.first, NameOf(key.second),
+                               cover.frames);
+    return fmt::format("{} frames in sight; {}", framesInSight,
+                       summary.empty() ? "no overlay over a fighter" : summary);
 }
 
 void StageAudit::OnFinish(const Fight::FightResult& result, double reward) {

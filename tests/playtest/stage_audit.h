@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playtest/body_on_screen.h"
 #include "playtest/played_game.h"
 #include "presentation/playback/fight_playback_controller.h"
 
@@ -12,7 +13,8 @@ public:
 
     /// Runs frames until that many more fights have finished.
     void PlayFights(int count);
-    /// Runs frames until the condition holds, for a minute of play at most.
+    /// Runs frames until the condition holds, for a minute of play at most. He closes every popup, as a player
+    /// who came to watch would.
     void RunUntil(const std::function<bool()>& condition);
 
     const Varkos::Fighter::FightParticipants& Fighters() const { return _flow.Fighters(); }
@@ -29,9 +31,23 @@ public:
     /// Metres by which a head, hand or foot over the offer slot stayed above its top edge; negative behind it.
     float leastRoomOverOffer = INFINITY;
 
+    /// Frames in which one of the court's overlays lay over a part of a fighter, with the first fight it did so in.
+    struct Cover {
+        int frames = 0;
+        int firstFight = 0;
+    };
+    std::map<std::pair<std::string, BodyPart>, Cover> covers;
+    int framesInSight = 0; ///< Those in which no popup hid the court.
+    /// The covers of heads and torsos, one line each.
+    std::vector<std::string> CoveredBodies() const;
+    /// All covers, limbs too, on one line.
+    std::string CoverSummary() const;
+
 private:
+    void DismissPopup();
     void OnStart();
     void MeasureRoomInCourt();
+    void MeasureCourtOverlays();
     void OnFinish(const Fight::FightResult& result, double reward);
     void CheckShow(const Fight::FightResult& result);
 

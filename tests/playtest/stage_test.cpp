@@ -1,3 +1,4 @@
+#include "app/screen_size.h"
 #include "base/log.h"
 #include "base/number_text.h"
 #include "core/economy_formulas.h"
@@ -16,11 +17,18 @@ int Setting(const char* variable, int fallback) {
     return ParseInt(text ? text : "").value_or(fallback);
 }
 
+Engine::PixelSize SizeSetting(const char* variable, Engine::PixelSize fallback) {
+    const char* text = std::getenv(variable);
+    return App::ParseScreenSize(text ? text : "").value_or(fallback);
+}
+
 struct Stage : Journey {
-    void Start(int board = 0) {
-        if (board > 0)
-            EditSave({{"career", CareerAt(board)}});
-        game.emplace(PlayOptions{.dataPath = folder / "data", .seed = seed, .startUtc = InstallUtc + seed});
+    void Start(int board = 0, Engine::PixelSize size = PlayOptions().size) {
+        // Neither a daily reward nor an offer greets him, so that the court is in sight.
+        EditSave({{"career", CareerAt(board)}, {"service", {{"sessionCount", 0}}}});
+        EditSave({{"retention", {{"calendarLastDayLocal", Stored()["retention"]["dailyQuestsDayLocal"]}}}});
+        game.emplace(
+            PlayOptions{.dataPath = folder / "data", .size = size, .seed = seed, .startUtc = InstallUtc + seed});
         audit.emplace(*game);
     }
 
@@ -62,10 +70,11 @@ struct StageSoak : Stage, testing::WithParamInterface<int> {};
 
 } // namespace
 
-// The long form: KESTRAVA_SOAK_FIGHTS=125 KESTRAVA_SOAK_SEED=N playtest_tests --gtest_filter='*StageSoak*'
+// The long form: KESTRAVA_SOAK_FIGHTS=125 KESTRAVA_SOAK_SEED=N KESTRAVA_SOAK_SIZE=1080x2340 playtest_tests
+// --gtest_filter='*StageSoak*'
 TEST_P(StageSoak, EveryFightIsShownAsItWasDecided) {
     seed = Setting("KESTRAVA_SOAK_SEED", 1);
-    Start(GetParam());
+    Start(GetParam(), SizeSetting("KESTRAVA_SOAK_SIZE", PlayOptions().size));
     for (int left = Setting("KESTRAVA_SOAK_FIGHTS", 10); left > 0; --left) {
         audit->PlayFights(1);
         if (left % 3 != 0)
@@ -75,11 +84,12 @@ TEST_P(StageSoak, EveryFightIsShownAsItWasDecided) {
     EXPECT_LT(audit->cutFinishes * 100, audit->fights - audit->byFinish[2]);
     EXPECT_GT(audit->leastRoomInCourt, 0.15f) << "a head or a glove is cut off";
     EXPECT_GT(audit->leastRoomOverOffer, 0) << "a limb goes behind the offer slot";
+    EXPECT_THAT(audit->CoveredBodies(), testing::IsEmpty()) << "an overlay hides a fighter";
     fmt::print("from board {} to {}: {} fights, {} lost; {} knockouts, {} submissions, {} decisions; {} finishes cut; "
-               "{:.2f} m to spare in the court, {:.2f} m over the offer\n",
+               "{:.2f} m to spare in the court, {:.2f} m over the offer; {}\n",
                GetParam(), game->Root().CareerService().GlobalBoard(), audit->fights, audit->lost, audit->byFinish[0],
                audit->byFinish[1], audit->byFinish[2], audit->cutFinishes, audit->leastRoomInCourt,
-               audit->leastRoomOverOffer);
+               audit->leastRoomOverOffer, audit->CoverSummary());
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, StageSoak, testing::Values(0, 40, 138, 300));

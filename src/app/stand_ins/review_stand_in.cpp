@@ -6,7 +6,7 @@ void ReviewStandIn::Ask(const Core::ReviewConfirmation& confirmation) {
     const auto choice = [this](const std::string& answer, const std::string& text) {
         return StandInDialogs::Choice{"review-" + answer, text, [=, this] { _journal.Record("review", answer); }};
     };
-    _dialogs.Open({
+    _dialogs.OpenWhenFree({
         .icon = "trophy",
         .title = confirmation.title,
         .body = confirmation.description,

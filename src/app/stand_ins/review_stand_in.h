@@ -6,7 +6,8 @@
 
 namespace Kestrava::App {
 
-/// In place of a store's review prompt: shows its confirmation dialog and notes the answer in the journal.
+/// In place of a store's review prompt: shows its confirmation dialog once the player is free for it, as a store
+/// chooses its own moment, and notes the answer in the journal.
 class ReviewStandIn final : public Core::IReviewPrompt {
 public:
     ReviewStandIn(StandInDialogs& dialogs, EventJournal& journal) : _dialogs(dialogs), _journal(journal) {}

@@ -9,12 +9,16 @@ namespace {
 
 using namespace Engine;
 
+/// Above every panel of the game, the loading screen included; only the toasts lie higher.
 constexpr int AboveEverything = 40000;
+/// The class of the game's own popups.
+constexpr const char* GamePopup = ".ovl";
 
 } // namespace
 
 void StandInDialogs::Awake() {
-    _panel.emplace(GetScene().System<UiSystem>().Context(), PanelSettings{.sortingOrder = AboveEverything});
+    _panel.emplace(GetScene().System<UiSystem>().Context(),
+                   PanelSettings{.sortingOrder = AboveEverything, .showsWholeReference = true});
 }
 
 Element StandInDialogs::Open(const Dialog& dialog) {
@@ -39,6 +43,22 @@ Element StandInDialogs::Open(const Dialog& dialog) {
             });
     }
     return overlay;
+}
+
+void StandInDialogs::OpenWhenFree(Dialog dialog) {
+    _waiting.push_back(std::move(dialog));
+}
+
+void StandInDialogs::Update() {
+    if (!_waiting.empty() && !IsPlayerBusy()) {
+        Open(_waiting.front());
+        _waiting.pop_front();
+    }
+}
+
+bool StandInDialogs::IsPlayerBusy() const {
+    UiContext& ui = GetScene().System<UiSystem>().Context();
+    return _panel->Root().ChildCount() > 0 || ui.Focused() || !ui.FindShown(GamePopup).empty();
 }
 
 } // namespace Kestrava::App

@@ -3,6 +3,7 @@
 #include "platform/scene/component.h"
 #include "platform/ui/panel.h"
 
+#include <deque>
 #include <optional>
 
 namespace Kestrava::App {
@@ -27,11 +28,17 @@ public:
 
     /// A choice destroys the dialog and then runs its action, so at most one runs, once. Answers the dialog's element.
     Engine::Element Open(const Dialog& dialog);
+    /// For a dialog that the player did not ask for: it waits until he has no popup of the game open, types into no
+    /// field and answers no other dialog, so that it neither cuts in on what he is doing nor takes his typing.
+    void OpenWhenFree(Dialog dialog);
 
 private:
     void Awake() override;
+    void Update() override;
+    bool IsPlayerBusy() const;
 
     std::optional<Engine::Panel> _panel;
+    std::deque<Dialog> _waiting;
 };
 
 } // namespace Kestrava::App

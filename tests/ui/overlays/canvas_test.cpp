@@ -38,10 +38,10 @@ TEST_F(Canvas, ARefusedPurchaseRaisesAToastThatFadesAndGoes) {
     Wait(0.1);
     state.TrySpendGems(1'000'000, "test");
     Wait(0.5);
-    const Element toast = canvas.Get("Toast");
+    const Element toast = controller.Toasts().Get("Toast");
     EXPECT_EQ(Engine::VisibleText(toast), "Not enough gems");
     EXPECT_EQ(toast.Opacity(), 1);
-    EXPECT_LT(toast.PanelBox().bottom, canvas.Height() - Core::DesignTokens::BottomTabBarHeight);
+    EXPECT_LT(toast.PanelBox().bottom, controller.Toasts().Height() - Core::DesignTokens::BottomTabBarHeight);
     Wait(0.7);
     EXPECT_NEAR(toast.Opacity(), 0.25f, 0.03f);
     Wait(0.45);
@@ -60,7 +60,7 @@ TEST_F(Canvas, TheStartUpScoutToastWaitsForTheLoadingScreenAndShowsOnce) {
     EXPECT_EQ(scouting.PendingScoutUpgradeToastLevel(), 3);
 
     Wait(0.7);
-    EXPECT_EQ(Engine::VisibleText(canvas), "Your scout has reached level 3");
+    EXPECT_EQ(Engine::VisibleText(controller.Toasts()), "Your scout has reached level 3");
     EXPECT_EQ(saves, 1);
 }
 

@@ -46,27 +46,6 @@ TEST_F(PowerChange, CountsFromTheOldPowerAndShowsOnlyTheLatestChange) {
     EXPECT_TRUE(Shown("power-change-widget").empty());
 }
 
-TEST_F(PowerChange, AVerdictSendsItToThePlayersSideBelowHisThreat) {
-    const Element verdict = court.Add(
-        Div().SetName("verdict").Style("position: absolute; top: 5px; right: 7px; width: 184px; height: 150px"));
-    const Element threat =
-        court.Add(Label("KO 40%").SetName("player-threat").Style("position: absolute; top: 7px; left: 10px"));
-    Wait(0.1);
-    const Box plaque = verdict.PanelBox();
-    verdict.Hide();
-    SetCornerBonus(2);
-    Wait(0.5);
-    const Box centred = Shown("power-change-widget").at(0).PanelBox();
-    ASSERT_TRUE(centred.Overlaps(plaque));
-
-    verdict.Show();
-    Wait(0.1);
-    const Box aside = Shown("power-change-widget").at(0).PanelBox();
-    EXPECT_FALSE(aside.Overlaps(plaque));
-    EXPECT_FALSE(aside.Overlaps(threat.PanelBox()));
-    EXPECT_GT(aside.Width(), 0.8f * centred.Width());
-}
-
 TEST_F(PowerChange, ATitleBannerPlaysOnceAndSilencesTheRematch) {
     const auto refreshFor = [&](double seconds) {
         widget.SetTitleFight(true);

@@ -34,8 +34,8 @@ StagePart& FindOnStage(const Core::GameRoot& game) {
 FightZone::FightZone(const Element& root, Core::GameRoot& game, Element::Action openRoster)
     : _game(game), _playback(FindOnStage<FightPlaybackController>(game)),
       _flow(FindOnStage<FighterFlowController>(game)), _root(root), _fight(root.Get("fight")),
-      _score(FillSlot(root, "score", "ScoreBand")), _court(FillSlot(root, "court", "CourtOverlay")),
-      _career(FillSlot(root, "career", "CareerStrip")), _matchup(_score, game), _status(_fight), _verdict(_court, game),
+      _score(FillSlot(root, "score", "ScoreBand")), _court(root.Get("court")),
+      _career(FillSlot(root, "career", "CareerStrip")), _matchup(_score, game), _status(_fight), _verdict(_score, game),
       _careerStrip(_career, game.CareerService(), game.Machine()),
       _powerChange(PowerChangeWidget::Create(game.GetScene(), root.GetPanel()->Settings(), game.State(), _fight, _score,
                                              _court)) {

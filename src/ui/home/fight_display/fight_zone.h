@@ -17,8 +17,9 @@ class PowerChangeWidget;
 
 namespace Kestrava::UI::Home {
 
-/// All that surrounds the 3D fight: the score band above the court, what hangs over the court, and the career strip
-/// below it. It fills the elements "score", "court" and "career", and gives the court its height.
+/// All that surrounds the 3D fight: the score band above the court, with the threats and the verdict, and the career
+/// strip below it. It fills the elements "score" and "career", and gives the court its height; nothing of its own
+/// hangs over the court, so that the fighters are never hidden.
 class FightZone {
 public:
     FightZone(const Element& root, Core::GameRoot& game, Element::Action openRoster);

@@ -28,8 +28,8 @@ Fight::FightAdvice GiveAdvice(Core::GameRoot& game) {
 
 } // namespace
 
-VerdictPlaque::VerdictPlaque(const Element& court, Core::GameRoot& game)
-    : _game(game), _plaque(court.Get("verdict")), _countdown(court.Get("verdict-prog-fill")) {}
+VerdictPlaque::VerdictPlaque(const Element& scoreBand, Core::GameRoot& game)
+    : _game(game), _plaque(scoreBand.Get("verdict")), _countdown(scoreBand.Get("verdict-prog-fill")) {}
 
 void VerdictPlaque::Tick(float deltaTime) {
     if (!IsDue()) {
@@ -58,13 +58,14 @@ void VerdictPlaque::Open() {
         ShowFinishBonus();
     else
         ShowAdvice();
+    _plaque.Parent().AddClass("score-band--verdict");
     // A transition only runs on what is already shown, so the entrance starts a frame later.
     _plaque.RemoveClass("verdict--in").Show().Schedule([plaque = _plaque] { plaque.AddClass("verdict--in"); }, FrameMs);
 }
 
 void VerdictPlaque::Close() {
     _visible = false;
-    _plaque.Hide();
+    _plaque.Hide().Parent().RemoveClass("score-band--verdict");
     if (!_game.Machine().LastResult().playerWon)
         _game.Shop().TryShowRecoveryOfferAutomatically();
 }

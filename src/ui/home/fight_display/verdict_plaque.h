@@ -8,10 +8,11 @@ class GameRoot;
 
 namespace Kestrava::UI::Home {
 
-/// The result, shown over the court in the pause after a fight: the purse, and the finish bonus or a piece of advice.
+/// The result, shown in the pause after a fight: the purse, and the finish bonus or a piece of advice. It stands over
+/// the score band, whose figures are spent by then, so that both fighters stay in sight.
 class VerdictPlaque {
 public:
-    VerdictPlaque(const Element& court, Core::GameRoot& game);
+    VerdictPlaque(const Element& scoreBand, Core::GameRoot& game);
 
     /// Seconds of game time.
     void Tick(float deltaTime);

@@ -36,14 +36,24 @@ void PopupLayout::Collect(const Element& parent) {
         if (!child.HasClass("ovl")) {
             Collect(child);
         } else if (const Element viewport = EnsureViewport(child)) {
-            _entries.push_back({child, viewport});
-            Watch(child);
+            Entry& entry = _entries.emplace_back(Entry{child, viewport, child.IsDisplayed()});
+            _geometry += child.ListenToGeometry([this, &entry](const Box&) {
+                RaiseIfOpened(entry);
+                Refresh();
+            });
         }
     }
 }
 
 void PopupLayout::Watch(const Element& element) {
     _geometry += element.ListenToGeometry([this](const Box&) { Refresh(); });
+}
+
+void PopupLayout::RaiseIfOpened(Entry& entry) {
+    const bool isOpen = entry.overlay.IsDisplayed();
+    if (isOpen && !entry.wasOpen)
+        entry.overlay.BringToFront();
+    entry.wasOpen = isOpen;
 }
 
 Box PopupLayout::FreeBand() const {
@@ -57,7 +67,7 @@ Box PopupLayout::FreeBand() const {
 
 void PopupLayout::Refresh() const {
     const Box band = FreeBand();
-    for (const auto& [overlay, viewport] : _entries) {
+    for (const auto& [overlay, viewport, wasOpen] : _entries) {
         const Box whole = overlay.PanelBox();
         const Box free = whole.Intersection(band);
         if (whole.IsEmpty() || free.IsEmpty())

@@ -10,6 +10,11 @@ namespace Kestrava::UI::UiKit {
 
 inline const Engine::PanelSettings CanvasSettings{
     .sortingOrder = 100, .referenceSize = {1080, 2340}, .matchHeight = 0.5f};
+/// The toasts' layer: the canvas's units, above every popup, the stand-ins for a phone's own dialogs among them, so
+/// that the answer to a tap inside a popup is never dimmed by it. Scaled as the home screen is, so that in a window of
+/// any shape a toast fits the game's column and sits on its navigation bar.
+inline const Engine::PanelSettings ToastLayerSettings{
+    .sortingOrder = 45000, .referenceSize = {1080, 2340}, .showsWholeReference = true};
 
 inline constexpr Color ScreenBg = Core::DesignTokens::Bg;
 inline constexpr Color PanelBg = Core::DesignTokens::Panel;

@@ -5,6 +5,9 @@
 #include "core/loc.h"
 #include "core/save_service.h"
 #include "meta/scouting/scouting_service.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/ui_document.h"
 #include "ui/kit/canvas/ui_kit.h"
 #include "ui/overlays/canvas/toast.h"
 #include "ui/overlays/loading/loading_screen_bootstrap.h"
@@ -42,15 +45,20 @@ void GameUIController::SelectContentPanel(int index) {
         _content.Child(panel).SetDisplayed(std::cmp_equal(panel, index));
 }
 
+void GameUIController::Awake() {
+    Engine::GameObject& layer = GetScene().CreateObject("Toasts", &GetObject().GetTransform());
+    _toasts = layer.AddComponent<Engine::UiDocument>(UiKit::ToastLayerSettings).Root();
+}
+
 void GameUIController::Start() {
     SelectContentPanel(0);
     _subscriptions += _services.scouting.OnScoutUpgradeCompleted.Subscribe(
         [this](const auto& upgrade) { AnnounceScoutUpgrade(upgrade.targetLevel); });
     _subscriptions += _services.state.OnInsufficientCurrency.Subscribe([this](Core::CurrencyType currency) {
-        Toast::Show(_canvas, Loc::T(currency == Core::CurrencyType::Gems ? "insufficient_gems" : "insufficient_cash"));
+        Toast::Show(_toasts, Loc::T(currency == Core::CurrencyType::Gems ? "insufficient_gems" : "insufficient_cash"));
     });
     _subscriptions +=
-        _services.career.OnArenaFirstClear.Subscribe([this](int) { Toast::Show(_canvas, Loc::T("champion_toast")); });
+        _services.career.OnArenaFirstClear.Subscribe([this](int) { Toast::Show(_toasts, Loc::T("champion_toast")); });
     _unannouncedSaveNews = SaveNewsAtStart(_services.save);
     _subscriptions += _services.save.OnSaveFailed.Subscribe([this] { _unannouncedSaveNews = "save_failed_toast"; });
 }
@@ -60,7 +68,7 @@ void GameUIController::LateUpdate() {
     if (_unannouncedScoutLevel)
         AnnounceScoutUpgrade(*_unannouncedScoutLevel);
     if (_unannouncedSaveNews && !Loading::LoadingScreenBootstrap::IsShowing(GetScene()))
-        Toast::Show(_canvas, Loc::T(*std::exchange(_unannouncedSaveNews, std::nullopt)));
+        Toast::Show(_toasts, Loc::T(*std::exchange(_unannouncedSaveNews, std::nullopt)));
 }
 
 void GameUIController::AnnounceScoutUpgrade(int fallbackLevel) {
@@ -74,7 +82,7 @@ void GameUIController::AnnounceScoutUpgrade(int fallbackLevel) {
     if (pendingLevel)
         _services.save.SaveNow("scout_upgrade_toast_shown");
     if (const int level = pendingLevel.value_or(fallbackLevel); level > 0)
-        Toast::Show(_canvas, Loc::F("scout_upgrade_completed_toast", level));
+        Toast::Show(_toasts, Loc::F("scout_upgrade_completed_toast", level));
 }
 
 } // namespace Kestrava::UI

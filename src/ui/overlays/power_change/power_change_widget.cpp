@@ -96,15 +96,7 @@ void PowerChangeWidget::PlaceOnFightScreen() const {
     if (screen.IsEmpty() || header.IsEmpty())
         return;
     const float side = screen.Width() * (1 - Fx::FightScreenWidthRatio) / 2;
-    Box area{screen.left + side, header.bottom + Fx::FightScreenMargin, screen.right - side, screen.bottom};
-    // The verdict stands high on the opponent's side, over this layer: the pop-up moves to the player's side, and
-    // below the player's threat when there is one.
-    if (const Element verdict = _anchors.fightCourt.Find("verdict"); verdict && verdict.IsShown()) {
-        area.left = screen.left + Fx::FightScreenMargin;
-        area.right = std::max(area.left, BoxOnStage(verdict).left - Fx::FightScreenMargin);
-        if (const Element threat = _anchors.fightCourt.Find("player-threat"); threat && threat.IsShown())
-            area.top = std::max(area.top, BoxOnStage(threat).bottom + Fx::FightScreenMargin / 2);
-    }
+    const Box area{screen.left + side, header.bottom + Fx::FightScreenMargin, screen.right - side, screen.bottom};
     UiKit::Place(_safeArea, area);
 
     const Box court = BoxOnStage(_anchors.fightCourt);
