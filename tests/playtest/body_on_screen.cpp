@@ -39,15 +39,15 @@ std::vector<BodyDisc> BodyOnScreen(const Animator& animator, const Camera& camer
     const auto onScreen = [&](Vec3 point) { return Vec2(camera.WorldToViewportPoint(point)) * screenPixels; };
     const float pixelsPerMetre = onScreen(WorldRight).x - onScreen({}).x;
     std::vector<BodyDisc> discs;
+    const auto add = [&](BodyPart part, Vec3 centre, float radius) {
+        discs.push_back({part, onScreen(centre), radius * pixelsPerMetre});
+    };
     const auto string = [&](BodyPart part, Vec3 from, Vec3 to, float radius) {
         const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(from, to) / DiscSpacing)));
         for (int step = 0; step <= steps; ++step)
-            discs.push_back(
-                {part, onScreen(glm::mix(from, to, static_cast<float>(step) / steps)), radius * pixelsPerMetre});
+            add(part, glm::mix(from, to, static_cast<float>(step) / steps), radius);
     };
-    const Vec3 headUp = glm::normalize(at(Head) - at(Neck));
-    string(BodyPart::Head, at(Head) + headUp * HeadCentreAboveBone, at(Head) + headUp * HeadCentreAboveBone,
-           HeadRadius);
+    add(BodyPart::Head, at(Head) + glm::normalize(at(Head) - at(Neck)) * HeadCentreAboveBone, HeadRadius);
     for (const Bones& bones : Torso)
         string(BodyPart::Torso, at(bones.from), at(bones.to), TorsoRadius);
     for (const Bones& bones : Limbs)

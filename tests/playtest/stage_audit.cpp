@@ -63,6 +63,7 @@ StageAudit::StageAudit(PlayedGame& game)
             OnStart();
         for (const FightSide side : {Left, Right})
             _wentDown[side] |= Fighters()[side].interaction->IsTerminallyDefeated();
+        ++frames;
         _offerFrames = _game.Ui().FindShown("fight-offer-slot").empty() ? 0 : _offerFrames + 1;
         if (_active)
             MeasureRoomInCourt();
@@ -172,7 +173,7 @@ std::string StageAudit::CoverSummary() const {
     for (const auto& [key, cover] : covers)
         summary += fmt::format("{}{} over a {}: {} frames", summary.empty() ? "" : "; ", key.first, NameOf(key.second),
                                cover.frames);
-    return fmt::format("{} frames in sight; {}", framesInSight,
+    return fmt::format("{} of {} frames in sight; {}", framesInSight, frames,
                        summary.empty() ? "no overlay over a fighter" : summary);
 }
 

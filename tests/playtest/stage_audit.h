@@ -37,6 +37,7 @@ public:
         int firstFight = 0;
     };
     std::map<std::pair<std::string, BodyPart>, Cover> covers;
+    int frames = 0;
     int framesInSight = 0; ///< Those in which no popup hid the court.
     /// The covers of heads and torsos, one line each.
     std::vector<std::string> CoveredBodies() const;

@@ -85,6 +85,7 @@ TEST_P(StageSoak, EveryFightIsShownAsItWasDecided) {
     EXPECT_GT(audit->leastRoomInCourt, 0.15f) << "a head or a glove is cut off";
     EXPECT_GT(audit->leastRoomOverOffer, 0) << "a limb goes behind the offer slot";
     EXPECT_THAT(audit->CoveredBodies(), testing::IsEmpty()) << "an overlay hides a fighter";
+    EXPECT_GT(audit->framesInSight, 0.9 * audit->frames) << "popups hid the court from the check";
     fmt::print("from board {} to {}: {} fights, {} lost; {} knockouts, {} submissions, {} decisions; {} finishes cut; "
                "{:.2f} m to spare in the court, {:.2f} m over the offer; {}\n",
                GetParam(), game->Root().CareerService().GlobalBoard(), audit->fights, audit->lost, audit->byFinish[0],

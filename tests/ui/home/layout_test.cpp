@@ -36,6 +36,25 @@ TEST_F(HomeLayout, APopupsCardStaysBetweenTheHeaderAndTheNavigationBar) {
     EXPECT_EQ(root.Get("tall-viewport").PanelBox().bottom, 845);
 }
 
+TEST_F(HomeLayout, ThePopupThatOpenedLastLiesOverTheOthers) {
+    const Element first = root.Add(Div("ovl", {Div("md")}).SetName("first"));
+    const Element second = root.Add(Div("ovl", {Div("md")}).SetName("second"));
+    const PopupLayout layout(root);
+    const auto topmost = [&] {
+        Wait(0.1);
+        return root.Child(root.ChildCount() - 1).Name();
+    };
+
+    second.Show();
+    EXPECT_EQ(topmost(), "second");
+    first.Show();
+    EXPECT_EQ(topmost(), "first");
+    second.Hide();
+    EXPECT_EQ(topmost(), "first");
+    second.Show();
+    EXPECT_EQ(topmost(), "second");
+}
+
 TEST_F(HomeLayout, TheAnchorsLieInsideTheCourtInScreenPixels) {
     const Element court = AddBand("court", "top: 200px; height: 245px");
     auto& viewport = scene.CreateObject("Home").AddComponent<FightViewportUiToolkitAnchor>(court);

@@ -18,8 +18,8 @@ class PowerChangeWidget;
 namespace Kestrava::UI::Home {
 
 /// All that surrounds the 3D fight: the score band above the court, with the threats and the verdict, and the career
-/// strip below it. It fills the elements "score" and "career", and gives the court its height; nothing of its own
-/// hangs over the court, so that the fighters are never hidden.
+/// strip below it. It fills the elements "score" and "career", and gives the court its height. Over the court itself
+/// lie only the slim power pop-up and banners, where no fighter's head or torso comes.
 class FightZone {
 public:
     FightZone(const Element& root, Core::GameRoot& game, Element::Action openRoster);
