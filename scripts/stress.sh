@@ -13,3 +13,4 @@ build/release/bin/kestrava-stress full-disk
 build/release/bin/kestrava-stress clock
 build/release/bin/kestrava-stress memory
 UBSAN_OPTIONS=print_stacktrace=1 build/sanitize/bin/kestrava-stress monkey
+UBSAN_OPTIONS=print_stacktrace=1 build/sanitize/bin/kestrava-stress --seed -9223372036854775808 monkey 200
