@@ -62,6 +62,15 @@ TEST_F(Lifecycle, ADamagedSaveIsKeptAsideAndThePlayerIsTold) {
     EXPECT_THAT(ReadFile(folder / "data/preferences.json.damaged-2"), HasSubstr("econ"));
 }
 
+TEST_F(Lifecycle, ThePlayerIsToldThatTheGameCannotSave) {
+    Play("");
+    // A folder where the new copy of the save would be written makes every save fail.
+    std::filesystem::create_directory(folder / "data/preferences.json.tmp");
+    const Transcript refused = Attempt("wait 3.2\n text Toast");
+    EXPECT_THAT(refused.lines.at(0), HasSubstr("The game cannot save"));
+    EXPECT_THAT(refused.log, HasSubstr("[Save] Write failed (session_start)"));
+}
+
 TEST_F(Lifecycle, ABankThatWaitsAtACrashIsStillThereAfterIt) {
     Play("");
     const Json before = Stored();
