@@ -18,11 +18,23 @@ std::vector<T*> FindEnabled(const Scene& scene) {
 /// objects, and leaves the whole screen bound, with blending, culling, the scissor and the depth test off.
 class WorldPainter {
 public:
-    void Paint(const Scene& scene, const View& view, Color background);
+    /// Answers the part of the screen that it drew. On a screen that keeps its picture from frame to frame, that is
+    /// only the visible part, unless the screen's shape or colour changed: what lies around it stays as it was.
+    PixelRect Paint(const Scene& scene, const View& view, Color background, bool screenKeepsPicture);
 
 private:
+    /// What the screen around the visible part holds.
+    struct Surround {
+        PixelRect screen;
+        PixelRect visible;
+        Color background;
+
+        bool operator==(const Surround&) const = default;
+    };
+
     void PaintVisiblePart(const Scene& scene, const View& view, Color background);
 
+    std::optional<Surround> _surround; ///< As the last frame left it.
     GpuAssets _assets;
     QuadBatch _quads;
     Backdrop _backdrop;
