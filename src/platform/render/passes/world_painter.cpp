@@ -49,7 +49,19 @@ PixelRect WorldPainter::Paint(const Scene& scene, const View& view, Color backgr
     return isSurroundKept ? view.visible : view.screen;
 }
 
+void WorldPainter::WarmUp(const View& view) {
+    Backdrop::WarmUp(view);
+    glViewport(view.visible.min.x, view.visible.min.y, view.visible.Size().x, view.visible.Size().y);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _sprites.WarmUp(view);
+    glDisable(GL_BLEND);
+    _isWarm = true;
+}
+
 void WorldPainter::PaintVisiblePart(const Scene& scene, const View& view, Color background) {
+    if (!_isWarm)
+        WarmUp(view);
     const std::vector<Figure> figures = FiguresInSight(scene, view);
     if (!figures.empty()) {
         _shadows.Render(figures, _assets);

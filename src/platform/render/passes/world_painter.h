@@ -33,8 +33,13 @@ private:
     };
 
     void PaintVisiblePart(const Scene& scene, const View& view, Color background);
+    /// The rasteriser builds the code for each combination of shader, texture and blending when it first meets it,
+    /// which stalls that frame by tens of milliseconds. The first frame meets, unseen, the combinations that would
+    /// otherwise first come up later: texts, particles and a zoom.
+    void WarmUp(const View& view);
 
     std::optional<Surround> _surround; ///< As the last frame left it.
+    bool _isWarm = false;
     GpuAssets _assets;
     QuadBatch _quads;
     Backdrop _backdrop;
