@@ -8,7 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
+#include <numeric>
+#include <thread>
 
 // The whole game at 540×1170. The counters are milliseconds and megabytes.
 namespace {
@@ -29,18 +32,27 @@ struct NewGame {
     PlayedGame game{{.dataPath = folder.Path(), .startUtc = 1'780'315'200}};
 };
 
-/// How long a piece of work took each time, on one of the system's clocks.
+/// How long a piece of work took each time, on one of the system's clocks, in the order in which it was done.
 class Timings {
 public:
     explicit Timings(clockid_t clock) : _clock(clock) {}
 
     void Start() { _started = Now(); }
     void Stop() { _milliseconds.push_back(Now() - _started); }
+    double Last() const { return _milliseconds.back(); }
+    double Total() const { return std::accumulate(_milliseconds.begin(), _milliseconds.end(), 0.0); }
 
-    void Report(benchmark::State& state, const std::string& name) {
-        std::ranges::sort(_milliseconds);
-        state.counters[name + "_median"] = _milliseconds[_milliseconds.size() / 2];
-        state.counters[name + "_p99"] = _milliseconds[_milliseconds.size() * 99 / 100];
+    void Report(benchmark::State& state, const std::string& name) const {
+        std::vector<double> sorted = _milliseconds;
+        std::ranges::sort(sorted);
+        state.counters[name + "_median"] = sorted[sorted.size() / 2];
+        state.counters[name + "_p99"] = sorted[sorted.size() * 99 / 100];
+    }
+
+    /// The longest after the first `skipped`.
+    void ReportWorst(benchmark::State& state, const std::string& name, std::size_t skipped) const {
+        const auto from = _milliseconds.begin() + static_cast<std::ptrdiff_t>(std::min(skipped, _milliseconds.size()));
+        state.counters[name] = from == _milliseconds.end() ? 0 : *std::max_element(from, _milliseconds.end());
     }
 
 private:
@@ -62,13 +74,24 @@ void StartToFirstFrame(benchmark::State& state) {
         started.emplace().game.Host().Draw();
 }
 
+/// Frames at the game's own pace, after the first one drawn: each is given a sixtieth of a second of the wall clock,
+/// and the process sleeps out what is left of it, as a window's host does, so that whatever the graphics driver's
+/// threads do while they wait is counted too.
+///
 /// "own" is the game's work without drawing, in processor time. "frame" is work and drawing on the wall clock, and
 /// "frame_cpu" the processor time of the same over all the rasteriser's threads, which a busy machine distorts less.
+/// "frame_worst" is the longest frame after the first second. "process_cpu" is the whole process's processor time for
+/// each second of the game, in percent of one core.
 void MeasureFrames(benchmark::State& state, Engine::OffscreenHost& host) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto FramePeriod = Clock::duration(std::chrono::seconds(1)) / Engine::OffscreenHost::FramesPerSecond;
     Timings own(CLOCK_THREAD_CPUTIME_ID);
     Timings frame(CLOCK_MONOTONIC);
     Timings frameCpu(CLOCK_PROCESS_CPUTIME_ID);
-    host.Draw();
+    Timings process(CLOCK_PROCESS_CPUTIME_ID);
+    host.Draw(); // Opens the graphics context, which the loading screen hides.
+    process.Start();
+    Clock::time_point nextFrame = Clock::now();
     for (auto _ : state) {
         frameCpu.Start();
         frame.Start();
@@ -78,10 +101,17 @@ void MeasureFrames(benchmark::State& state, Engine::OffscreenHost& host) {
         host.Draw();
         frame.Stop();
         frameCpu.Stop();
+        state.SetIterationTime(frame.Last() / 1e3);
+        nextFrame = std::max(nextFrame + FramePeriod, Clock::now());
+        std::this_thread::sleep_until(nextFrame);
     }
+    process.Stop();
     own.Report(state, "own");
     frame.Report(state, "frame");
     frameCpu.Report(state, "frame_cpu");
+    frame.ReportWorst(state, "frame_worst", Engine::OffscreenHost::FramesPerSecond);
+    const double gameSeconds = static_cast<double>(state.iterations()) / Engine::OffscreenHost::FramesPerSecond;
+    state.counters["process_cpu"] = process.Total() / 1e3 / gameSeconds * 100;
     state.counters["resident"] = ProcessMemory::Now().resident;
 }
 
@@ -114,7 +144,7 @@ void FramesOfTheHomeScreenAlone(benchmark::State& state) {
 }
 
 BENCHMARK(StartToFirstFrame)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(FramesDuringFights)->Iterations(FramesMeasured)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(FramesOfTheHomeScreenAlone)->Iterations(FramesMeasured)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FramesDuringFights)->Iterations(FramesMeasured)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FramesOfTheHomeScreenAlone)->Iterations(FramesMeasured)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,9 +2,12 @@
 
 #include "base/errors.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include <malloc.h>
 
@@ -36,9 +39,42 @@ void KeepLargeBlocksOutOfTheHeap() {
     ::mallopt(M_TRIM_THRESHOLD, SpareHeapBytes);
 }
 
+/// The software rasteriser starts a thread for each core unless told otherwise, and a frame of the game is too small
+/// to be worth handing out: waking them costs more processor time than they save. Drawing on the calling thread alone
+/// costs the least, and still finishes a frame in time. The driver reads this once, as it starts; a value in the
+/// environment wins.
+void ChooseRasteriserThreads() {
+    ::setenv("LP_NUM_THREADS", "0", 0);
+}
+
+using Rgba = std::array<std::uint8_t, 4>;
+
+/// Marks are found this many times before the picture counts as kept.
+constexpr int MarksToFind = 3;
+
+Rgba ReadCorner() {
+    Rgba pixel{};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    return pixel;
+}
+
+/// Changes the corner pixel by the least step of blue, which no one sees, and answers what it now holds.
+Rgba MarkCorner() {
+    Rgba mark = ReadCorner();
+    mark[2] ^= 1;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glClearColor(mark[0] / 255.0f, mark[1] / 255.0f, mark[2] / 255.0f, mark[3] / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    return mark;
+}
+
 } // namespace
 
 GlWindow::GlWindow(const Offscreen& settings) {
+    ChooseRasteriserThreads();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_VideoInit("offscreen") != 0)
         Fail(SDL_GetError());
@@ -46,6 +82,7 @@ GlWindow::GlWindow(const Offscreen& settings) {
 }
 
 GlWindow::GlWindow(const OnDisplay& settings) {
+    ChooseRasteriserThreads();
     // Keeps the Wayland library from printing a complaint of its own where there is no session at all.
     SDL_setenv("XDG_RUNTIME_DIR", "/nonexistent", 0);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -72,7 +109,22 @@ PixelSize GlWindow::SizeInPoints() const {
 }
 
 void GlWindow::Present() {
+    if (_keeping == Keeping::Unknown)
+        _mark = MarkCorner();
     SDL_GL_SwapWindow(_window);
+    // The frame just shown was drawn whole, over the last mark.
+    if (_keeping == Keeping::Settling)
+        _keeping = Keeping::Kept;
+}
+
+bool GlWindow::KeepsPicture() {
+    if (_mark) {
+        if (ReadCorner() != *std::exchange(_mark, std::nullopt))
+            _keeping = Keeping::Lost;
+        else if (++_marksFound == MarksToFind)
+            _keeping = Keeping::Settling;
+    }
+    return _keeping == Keeping::Kept;
 }
 
 void GlWindow::Open(const char* title, PixelSize size, unsigned flags) {

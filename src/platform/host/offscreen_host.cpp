@@ -6,6 +6,8 @@ namespace Kestrava::Engine {
 
 OffscreenHost::OffscreenHost(PixelSize size, std::int64_t seed) : _scene(seed) {
     _scene.GetDisplay().size = size;
+    // Its picture is never shown, so nothing takes it away.
+    _scene.GetDisplay().keepsPicture = true;
 }
 
 void OffscreenHost::Run(double seconds) {

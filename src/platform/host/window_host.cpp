@@ -64,6 +64,7 @@ void WindowHost::RunFrame() {
     _scene.GetDisplay().size = _window.SizeInPixels();
     StepScene();
     SetKeyboard(_scene.GetInput().wantsText);
+    _scene.GetDisplay().keepsPicture = _window.KeepsPicture();
     _scene.Draw();
     _window.Present();
     SleepUntilNextFrame();

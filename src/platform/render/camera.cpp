@@ -58,7 +58,12 @@ void Camera::Draw() {
         view.visible = screen;
     else if (visibleRect->width > 0 && visibleRect->height > 0)
         view.visible = PixelRect::Around(visibleRect->Min(), visibleRect->Max()).Within(screen);
-    _painter->Paint(GetScene(), view, background);
+    Display& display = GetScene().GetDisplay();
+    const PixelRect repainted = _painter->Paint(GetScene(), view, background, display.keepsPicture);
+    const Vec2 corner(repainted.min);
+    const Vec2 size(repainted.Size());
+    display.repainted = {corner.x, corner.y, size.x, size.y};
+    display.background = background;
 }
 
 } // namespace Kestrava::Engine

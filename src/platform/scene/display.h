@@ -7,6 +7,13 @@ namespace Kestrava::Engine {
 /// The screen as the host last reported it, in pixels from the bottom left.
 struct Display {
     PixelSize size{540, 1170};
+    /// Whether the screen still holds the last frame when the next one begins, so that a frame need draw only what
+    /// has changed. The host sets it once it knows.
+    bool keepsPicture = false;
+    /// What the world drew afresh in the frame at hand, and the colour that it leaves under the rest of the screen.
+    /// The UI, which is laid over it, needs to know, and empties the rectangle when it has drawn.
+    Rect repainted;
+    Color background{0, 0, 0, 1};
 
     /// A window has no notch or rounded corner to keep clear of.
     Rect SafeArea() const { return {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}; }

@@ -54,7 +54,9 @@ void UiSystem::Draw() {
     }
     _context.SetScreenSize(_scene.GetDisplay().size);
     _context.UpdateLayout();
-    _renderer->Draw(_context.Services());
+    Display& display = _scene.GetDisplay();
+    _renderer->Draw(_context.Services(), display);
+    display.repainted = {};
 }
 
 } // namespace Kestrava::Engine

@@ -95,6 +95,39 @@ TEST_F(Drawing, SceneryStaysInPlaceWhileTheCameraZoomsFromFrameToFrame) {
     }
 }
 
+/// A grid of small red squares after the camera zooms from 2 to 2.3, drawn as the game draws, a frame at a time, or
+/// only at the end, which paints the backdrop at once.
+Image SquaresAfterAZoom(bool drawEveryFrame) {
+    OffscreenHost host{{200, 100}};
+    Camera& camera = host.GetScene().CreateObject("Camera").AddComponent<Camera>();
+    const Material material{"scenery", {{"_BaseMap", Texture{}}, {"_BaseColor", Color{1, 0, 0, 1}}}};
+    const auto square = std::make_shared<Mesh>(Square());
+    for (int column = -6; column <= 6; ++column) {
+        for (int row = -3; row <= 3; ++row) {
+            GameObject& object = host.GetScene().CreateObject("Square");
+            object.GetTransform().SetPosition({column * 0.6f, row * 0.55f, 0});
+            object.GetTransform().SetLocalScale(Vec3(0.3f));
+            object.AddComponent<MeshRenderer>(square, material);
+        }
+    }
+    for (const float size : {2.0f, 2.1f, 2.2f, 2.3f}) {
+        camera.orthographicSize = size;
+        host.Step();
+        if (drawEveryFrame)
+            host.Draw();
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        host.Step();
+        if (drawEveryFrame)
+            host.Draw();
+    }
+    return host.Capture();
+}
+
+TEST(Backdrop, ThePictureThatAZoomLeavesBehindIsPaintedOverFramesAsItWouldBeAtOnce) {
+    EXPECT_EQ(SquaresAfterAZoom(true).pixels, SquaresAfterAZoom(false).pixels);
+}
+
 TEST_F(Drawing, TheBackdropShowsEveryChangeToTheScenery) {
     MeshRenderer& square = AddRedSquare();
     EXPECT_EQ(PixelAt({}), Red);

@@ -4,6 +4,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
 namespace Kestrava::Engine {
 namespace {
 
@@ -27,26 +31,43 @@ void Backdrop::Draw(const std::vector<MeshRenderer*>& scenery, const View& view,
         assets.ForgetTextures();
 
     const PixelRect wanted = view.visible.Moved(view.origin);
-    const bool zooming = IsZooming(content, frame);
+    const bool isNextFrame = _picture && frame == _lastFrame + 1;
+    const bool isScaleSteady = std::exchange(_lastPixelsPerMetre, view.pixelsPerMetre) == view.pixelsPerMetre;
     _lastFrame = frame;
-    _lastPixelsPerMetre = view.pixelsPerMetre;
-    if (const std::optional<PixelRect> source = zooming ? StretchedSource(wanted, view.pixelsPerMetre) : std::nullopt) {
+    if (_painting && _painting->content != content)
+        _painting.reset();
+
+    const bool isRescaled = isNextFrame && content != _content && IsRescaled(content);
+    if (isRescaled && isScaleSteady && !_painting)
+        _painting.emplace(content, wanted.Grown(Vec2(wanted.Size()) * PanRoom));
+    if (_painting)
+        PaintSome(view, wanted, assets);
+
+    const bool serves = _picture && _painting == std::nullopt && _content.pixelsPerMetre == view.pixelsPerMetre &&
+                        wanted.Within(_area) == wanted;
+    if (const std::optional<PixelRect> source =
+            !serves && isRescaled ? StretchedSource(wanted, view.pixelsPerMetre) : std::nullopt) {
         RenderTarget::BindScreen(view.screen.Size());
         _picture->CopyOut(source->min, source->Size(), view.visible.min, wanted.Size());
         return;
     }
-    if (content != _content || wanted.Within(_area) != wanted) {
-        _content = std::move(content);
-        _area = wanted.Grown(Vec2(wanted.Size()) * PanRoom);
-        Repaint(view, assets);
+    if (!serves || content != _content) {
+        _painting.emplace(content, wanted.Grown(Vec2(wanted.Size()) * PanRoom));
+        PaintSome(view, wanted, assets, std::numeric_limits<int>::max());
     }
     RenderTarget::BindScreen(view.screen.Size());
     _picture->CopyOut(wanted.min - _area.min, wanted.Size(), view.visible.min, wanted.Size());
 }
 
-bool Backdrop::IsZooming(const Content& content, std::int64_t frame) const {
-    return _picture && frame == _lastFrame + 1 && content.pixelsPerMetre != _lastPixelsPerMetre &&
-           content.pieces == _content.pieces && content.rotation == _content.rotation &&
+void Backdrop::WarmUp(const View& view) {
+    const RenderTarget small(PixelSize(2 * Supersampling), RenderTarget::Kind::Color);
+    small.Clear();
+    RenderTarget::BindScreen(view.screen.Size());
+    small.CopyOut({}, small.Size(), view.visible.min, PixelSize(3));
+}
+
+bool Backdrop::IsRescaled(const Content& content) const {
+    return content.pieces == _content.pieces && content.rotation == _content.rotation &&
            content.background == _content.background;
 }
 
@@ -62,19 +83,43 @@ std::optional<PixelRect> Backdrop::StretchedSource(const PixelRect& wanted, floa
     return source.Moved(-_area.min);
 }
 
-void Backdrop::Repaint(const View& view, GpuAssets& assets) {
-    const RenderTarget large(_area.Size() * Supersampling, RenderTarget::Kind::ColorWithDepth);
-    large.Clear(_content.background);
+Backdrop::Painting::Painting(Content content, const PixelRect& area)
+    : content(std::move(content)), area(area), picture(area.Size(), RenderTarget::Kind::Color) {}
+
+void Backdrop::PaintSome(const View& view, const PixelRect& wanted, GpuAssets& assets, int pixels) {
+    Painting& painting = *_painting;
+    const PixelSize size = painting.area.Size() * Supersampling;
+    if (!_large || _large->Size() != size)
+        _large.emplace(size, RenderTarget::Kind::ColorWithDepth);
+    const int rows = std::clamp(pixels / size.x / Supersampling * Supersampling, Supersampling, size.y);
+    const int from = painting.paintedRows;
+    const int to = std::min(from + rows, size.y);
+
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, from, size.x, to - from);
+    _large->Clear(painting.content.background);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const Piece& piece : _content.pieces)
-        DrawPiece(piece, view.ToClip(_area.Moved(-view.origin)), assets);
+    for (const Piece& piece : painting.content.pieces)
+        DrawPiece(piece, view.ToClip(painting.area.Moved(-view.origin)), assets);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
 
-    _picture.emplace(_area.Size(), RenderTarget::Kind::Color).Bind();
-    large.CopyOut({}, large.Size(), {}, _area.Size());
+    painting.picture.Bind();
+    _large->CopyOut({0, from}, {size.x, to - from}, {0, from / Supersampling},
+                    {size.x / Supersampling, (to - from) / Supersampling});
+    painting.paintedRows = to;
+    if (to < size.y)
+        return;
+    // Done. A camera that panned on in the meantime may need a picture of elsewhere, which comes at the next frame.
+    if (wanted.Within(painting.area) == wanted || !_picture) {
+        _content = std::move(painting.content);
+        _area = painting.area;
+        _picture.emplace(std::move(painting.picture));
+    }
+    _painting.reset();
 }
 
 void Backdrop::DrawPiece(const Piece& piece, const Mat4& toClip, GpuAssets& assets) {

@@ -11,14 +11,21 @@
 namespace Kestrava::Engine {
 
 /// The scenery, kept as a picture that is larger than what is seen, so that a frame only has to copy a part of it.
-/// While the camera zooms from one frame to the next, the picture is stretched rather than painted in every frame,
-/// and it is painted anew at the first frame whose scale stands still.
+/// While the camera zooms from one frame to the next, the picture is stretched rather than painted in every frame.
+/// Once the scale stands still, the picture is painted anew a band at a time over the next frames, and stretched
+/// until it is done; anything else that the picture no longer serves has it painted at once.
 class Backdrop {
 public:
+    /// How much of a picture, in its supersampled pixels, is painted in a frame after a zoom. The scenery costs tens of
+    /// nanoseconds a pixel on one core, so that such a frame takes a few milliseconds more than an ordinary one.
+    static constexpr int PixelsPerFrame = 32 * 1024;
+
     /// Fills the visible part of the screen, after painting the picture anew if it no longer serves. `frame` numbers
     /// the frames, so that a zoom can be told from two drawings far apart.
     void Draw(const std::vector<MeshRenderer*>& scenery, const View& view, Color background, GpuAssets& assets,
               std::int64_t frame);
+    /// Stretches a small picture onto the visible part of the screen, which the next drawing covers.
+    static void WarmUp(const View& view);
 
 private:
     struct Piece {
@@ -40,10 +47,21 @@ private:
         bool operator==(const Content&) const = default;
     };
 
+    /// A picture on its way, painted supersampled a band of rows at a time from the bottom up.
+    struct Painting {
+        Painting(Content content, const PixelRect& area);
+
+        Content content;
+        PixelRect area;
+        RenderTarget picture;
+        int paintedRows = 0; ///< Of the supersampled one.
+    };
+
     static void DrawPiece(const Piece& piece, const Mat4& toClip, GpuAssets& assets);
-    void Repaint(const View& view, GpuAssets& assets);
-    /// Whether the scale changed since the frame before, and nothing else but the scale differs from the picture.
-    bool IsZooming(const Content& content, std::int64_t frame) const;
+    /// Paints the next rows, about `pixels` of them, and puts the picture to use once it is done.
+    void PaintSome(const View& view, const PixelRect& wanted, GpuAssets& assets, int pixels = PixelsPerFrame);
+    /// Whether nothing but the scale differs from the picture.
+    bool IsRescaled(const Content& content) const;
     /// The part of the picture that shows, at its own scale, what `wanted` shows at `pixelsPerMetre`; none when the
     /// picture does not hold all of it, or would have to be stretched too far.
     std::optional<PixelRect> StretchedSource(const PixelRect& wanted, float pixelsPerMetre) const;
@@ -51,6 +69,8 @@ private:
     Content _content; ///< As painted.
     PixelRect _area;  ///< What the picture covers of the view's plane.
     std::optional<RenderTarget> _picture;
+    std::optional<Painting> _painting;
+    std::optional<RenderTarget> _large; ///< Where a painting is supersampled, kept for the next one of its size.
     std::int64_t _lastFrame = -1;
     float _lastPixelsPerMetre = 0;
 };

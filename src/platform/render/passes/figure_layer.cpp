@@ -11,6 +11,9 @@ constexpr float CloseUpScale = 260;
 /// A back face joins the outline unless all its normals point away from the camera by more than this cosine.
 constexpr float RimDepth = 0.35f;
 
+/// The sheet's sides are whole steps of this many pixels, so that it need not be made anew for every move.
+constexpr int SheetStep = 128;
+
 constexpr int RestStream = 0;
 constexpr int PosedStream = 1;
 
@@ -19,37 +22,49 @@ void DrawTriangles(VertexArray& array, const std::vector<MeshIndex>& indices) {
     array.DrawIndexed(0, indices.size());
 }
 
-} // namespace
-
-void FigureLayer::Render(const std::vector<Figure>& figures, const View& view, const ShadowMap& shadows,
-                         GpuAssets& assets) {
-    if (const PixelSize size = view.visible.Size() * Supersampling; !_sheet || _sheet->Size() != size)
-        _sheet.emplace(size, RenderTarget::Kind::ColorWithDepth);
-    _sheet->Clear();
-    glEnable(GL_DEPTH_TEST);
-    for (const Figure& figure : figures)
-        DrawFigure(*figure.renderer, view, shadows, assets);
-    glDisable(GL_DEPTH_TEST);
-}
-
-void FigureLayer::Composite(const std::vector<Figure>& figures, const View& view, GpuAssets& assets,
-                            QuadBatch& quads) const {
+/// The part of the visible screen that the figures may cover, from its bottom left.
+PixelRect CoveredArea(const std::vector<Figure>& figures, const View& view) {
     Bounds covered;
     for (const Figure& figure : figures) {
         covered.Add(figure.bounds.min);
         covered.Add(figure.bounds.max);
     }
-    const PixelRect area = view.ToScreen(covered).Within(view.visible).Moved(-view.visible.min);
+    return view.ToScreen(covered).Within(view.visible).Moved(-view.visible.min);
+}
+
+} // namespace
+
+void FigureLayer::Render(const std::vector<Figure>& figures, const View& view, const ShadowMap& shadows,
+                         GpuAssets& assets) {
+    _covered = CoveredArea(figures, view);
+    if (_covered.IsEmpty())
+        return;
+    // The sheet holds only what the figures cover, since clearing a pixel costs about as much as drawing one.
+    const PixelSize used = _covered.Size() * Supersampling;
+    const PixelSize size = (used + SheetStep - 1) / SheetStep * SheetStep;
+    if (!_sheet || _sheet->Size() != size)
+        _sheet.emplace(size, RenderTarget::Kind::ColorWithDepth);
+    _sheet->Clear();
+    glViewport(0, 0, used.x, used.y);
+    glEnable(GL_DEPTH_TEST);
+    for (const Figure& figure : figures)
+        DrawFigure(*figure.renderer, view, view.ToClip(_covered.Moved(view.visible.min)), shadows, assets);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void FigureLayer::Composite(const View& view, GpuAssets& assets, QuadBatch& quads) const {
+    const PixelRect& area = _covered;
     if (area.IsEmpty())
         return;
     const Vec2 corner = Vec2(area.min) / Vec2(view.visible.Size());
     const Vec2 size = Vec2(area.Size()) / Vec2(view.visible.Size());
+    const Vec2 used = Vec2(area.Size() * Supersampling) / Vec2(_sheet->Size());
     assets.Use("sprite").Set("toClip", Mat4(1));
     _sheet->Texture().Bind(0);
     quads.Add({.centre = {2.0f * corner + size - 1.0f, 0},
                .halfRight = WorldRight * size.x,
                .halfUp = -WorldUp * size.y,
-               .uv = {corner.x, corner.y, size.x, size.y}});
+               .uv = {0, 0, used.x, used.y}});
     quads.Flush();
 }
 
@@ -81,8 +96,8 @@ void FigureLayer::SortTriangles(const SkinnedMeshRenderer& renderer, const Mesh&
     }
 }
 
-void FigureLayer::DrawFigure(const SkinnedMeshRenderer& renderer, const View& view, const ShadowMap& shadows,
-                             GpuAssets& assets) {
+void FigureLayer::DrawFigure(const SkinnedMeshRenderer& renderer, const View& view, const Mat4& toClip,
+                             const ShadowMap& shadows, GpuAssets& assets) {
     const ModelDetail detail = view.pixelsPerMetre > CloseUpScale ? ModelDetail::Close : ModelDetail::Distant;
     const SkinnedMesh& mesh = renderer.Model().At(detail);
     renderer.Skin(detail, _posed);
@@ -92,7 +107,7 @@ void FigureLayer::DrawFigure(const SkinnedMeshRenderer& renderer, const View& vi
 
     for (std::size_t slot = 0; slot < _batches.size(); ++slot) {
         const ShaderProgram& program = assets.Use(renderer.materials[slot], renderer.overrides);
-        program.Set("toClip", view.ToClip(view.visible));
+        program.Set("toClip", toClip);
         program.Set("toCamera", -view.Forward());
         shadows.ApplyTo(program);
         program.Set("outline", 0.0f);

@@ -6,14 +6,15 @@
 namespace Kestrava::Engine {
 
 /// The lit and outlined figures, drawn at twice the screen's resolution on a clear sheet that is then laid over it.
+/// The sheet holds only the part of the screen that they may cover.
 ///
 /// A software rasteriser pays for every triangle that it is handed, so the figures are skinned once, here, and only
 /// the triangles that can be seen are passed on.
 class FigureLayer {
 public:
     void Render(const std::vector<Figure>& figures, const View& view, const ShadowMap& shadows, GpuAssets& assets);
-    /// Blends the sheet onto the screen, whose viewport is the view's visible part.
-    void Composite(const std::vector<Figure>& figures, const View& view, GpuAssets& assets, QuadBatch& quads) const;
+    /// Blends what was rendered onto the screen, whose viewport is the view's visible part.
+    void Composite(const View& view, GpuAssets& assets, QuadBatch& quads) const;
 
 private:
     /// The triangles of one material that are worth drawing.
@@ -24,9 +25,11 @@ private:
 
     VertexArray& ArrayFor(const SkinnedMesh& mesh);
     void SortTriangles(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const View& view);
-    void DrawFigure(const SkinnedMeshRenderer& renderer, const View& view, const ShadowMap& shadows, GpuAssets& assets);
+    void DrawFigure(const SkinnedMeshRenderer& renderer, const View& view, const Mat4& toClip, const ShadowMap& shadows,
+                    GpuAssets& assets);
 
     std::optional<RenderTarget> _sheet;
+    PixelRect _covered; ///< Of the visible part, by the figures rendered last.
     std::map<const SkinnedMesh*, VertexArray> _arrays;
     std::vector<PosedVertex> _posed;
     std::vector<Batch> _batches;

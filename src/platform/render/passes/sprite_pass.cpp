@@ -68,6 +68,20 @@ void SpritePass::DrawTexts(std::vector<WorldText*> labels, const View& view) {
     });
 }
 
+void SpritePass::WarmUp(const View& view) {
+    if (!_font)
+        _font.emplace();
+    // The code differs between sides that are powers of two and those that are not.
+    for (const Image& blank : {Image({2, 2}), Image({3, 3})}) {
+        for (const GpuTexture::Filter filter : {GpuTexture::Filter::Linear, GpuTexture::Filter::Mipmapped}) {
+            for (const GpuTexture::Wrap wrap : {GpuTexture::Wrap::Clamp, GpuTexture::Wrap::Repeat}) {
+                _quads.Add({.centre = {}, .halfRight = view.Right(), .halfUp = view.Up(), .color = {0, 0, 0, 0}});
+                Flush(GpuTexture(blank, filter, wrap), view);
+            }
+        }
+    }
+}
+
 void SpritePass::Flush(const GpuTexture& texture, const View& view) {
     _assets.Use("sprite").Set("toClip", view.ToClip(view.visible));
     texture.Bind(0);

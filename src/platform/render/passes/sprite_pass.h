@@ -19,6 +19,8 @@ public:
     void DrawContactShadows(const std::vector<Figure>& figures, const View& view);
     void DrawParticles(const std::vector<ParticleSystem*>& systems, const View& view);
     void DrawTexts(std::vector<WorldText*> labels, const View& view);
+    /// Draws nothing with each kind of picture that the pass may show, blended as they are.
+    void WarmUp(const View& view);
 
 private:
     void Flush(const GpuTexture& texture, const View& view);

@@ -33,16 +33,35 @@ std::vector<Figure> FiguresInSight(const Scene& scene, const View& view) {
 
 } // namespace
 
-void WorldPainter::Paint(const Scene& scene, const View& view, Color background) {
+PixelRect WorldPainter::Paint(const Scene& scene, const View& view, Color background, bool screenKeepsPicture) {
     ResetState(view);
-    glClearColor(background.r, background.g, background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // The scenery covers the whole visible part, so only the rest of the screen ever needs the background.
+    const Surround surround{view.screen, view.visible, background};
+    const bool isSurroundKept = screenKeepsPicture && _surround == surround;
+    if (!isSurroundKept) {
+        glClearColor(background.r, background.g, background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        _surround = surround;
+    }
     if (!view.visible.IsEmpty())
         PaintVisiblePart(scene, view, background);
     ResetState(view);
+    return isSurroundKept ? view.visible : view.screen;
+}
+
+void WorldPainter::WarmUp(const View& view) {
+    Backdrop::WarmUp(view);
+    glViewport(view.visible.min.x, view.visible.min.y, view.visible.Size().x, view.visible.Size().y);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _sprites.WarmUp(view);
+    glDisable(GL_BLEND);
+    _isWarm = true;
 }
 
 void WorldPainter::PaintVisiblePart(const Scene& scene, const View& view, Color background) {
+    if (!_isWarm)
+        WarmUp(view);
     const std::vector<Figure> figures = FiguresInSight(scene, view);
     if (!figures.empty()) {
         _shadows.Render(figures, _assets);
@@ -57,7 +76,7 @@ void WorldPainter::PaintVisiblePart(const Scene& scene, const View& view, Color 
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (!figures.empty()) {
         _sprites.DrawContactShadows(figures, view);
-        _figures.Composite(figures, view, _assets, _quads);
+        _figures.Composite(view, _assets, _quads);
     }
     _sprites.DrawParticles(FindEnabled<ParticleSystem>(scene), view);
     _sprites.DrawTexts(FindEnabled<WorldText>(scene), view);

@@ -18,11 +18,28 @@ std::vector<T*> FindEnabled(const Scene& scene) {
 /// objects, and leaves the whole screen bound, with blending, culling, the scissor and the depth test off.
 class WorldPainter {
 public:
-    void Paint(const Scene& scene, const View& view, Color background);
+    /// Answers the part of the screen that it drew. On a screen that keeps its picture from frame to frame, that is
+    /// only the visible part, unless the screen's shape or colour changed: what lies around it stays as it was.
+    PixelRect Paint(const Scene& scene, const View& view, Color background, bool screenKeepsPicture);
 
 private:
-    void PaintVisiblePart(const Scene& scene, const View& view, Color background);
+    /// What the screen around the visible part holds.
+    struct Surround {
+        PixelRect screen;
+        PixelRect visible;
+        Color background;
 
+        bool operator==(const Surround&) const = default;
+    };
+
+    void PaintVisiblePart(const Scene& scene, const View& view, Color background);
+    /// The rasteriser builds the code for each combination of shader, texture and blending when it first meets it,
+    /// which stalls that frame by tens of milliseconds. The first frame meets, unseen, the combinations that would
+    /// otherwise first come up later: texts, particles and a zoom.
+    void WarmUp(const View& view);
+
+    std::optional<Surround> _surround; ///< As the last frame left it.
+    bool _isWarm = false;
     GpuAssets _assets;
     QuadBatch _quads;
     Backdrop _backdrop;

@@ -7,17 +7,57 @@
 #include <utility>
 
 namespace Kestrava::Engine::Ui {
+namespace {
 
-void Renderer::Draw(const Services& services) {
-    if (std::exchange(_revision, services.revision) != services.revision) {
+/// What of the boxes lies outside an area.
+std::vector<Box> Outside(std::span<const Box> boxes, const Box& area) {
+    std::vector<Box> pieces;
+    for (const Box& box : boxes) {
+        if (!box.Overlaps(area)) {
+            pieces.push_back(box);
+            continue;
+        }
+        const Box within = box.Intersection(area);
+        pieces.push_back({box.left, box.top, box.right, within.top});
+        pieces.push_back({box.left, within.bottom, box.right, box.bottom});
+        pieces.push_back({box.left, within.top, within.left, within.bottom});
+        pieces.push_back({within.right, within.top, box.right, within.bottom});
+    }
+    std::erase_if(pieces, [](const Box& piece) { return piece.IsEmpty(); });
+    return pieces;
+}
+
+Vec4 Premultiplied(Color color) {
+    return {color.Rgb() * color.a, color.a};
+}
+
+} // namespace
+
+void Renderer::Draw(const Services& services, const Display& screen) {
+    const bool isMended = std::exchange(_revision, services.revision) != services.revision;
+    if (isMended) {
         Mend(services);
     }
+    const TileChoice choice = ChooseTiles(screen, isMended);
     RenderTarget::BindScreen(_size);
     _batcher.Begin(_size, true);
     const GpuTexture* picture = &_layers.front().Texture();
-    FillAreas(_tiles.OpaqueBoxes(), {Copy, picture, false}, 1.0f);
-    FillAreas(_tiles.TranslucentBoxes(), {Copy, picture, true}, 1.0f);
+    FillAreas(_tiles.OpaqueBoxes(choice), {Copy, picture, false}, Vec4(1.0f));
+    if (!choice.everything) {
+        // Beside what the world drew afresh, the screen still shows the UI as it was, which must not be blended twice.
+        const std::vector<Box> seeThrough = _tiles.SeeThroughBoxes(choice);
+        FillAreas(Outside(seeThrough, choice.area), {.blends = false}, Premultiplied(screen.background));
+    }
+    FillAreas(_tiles.TranslucentBoxes(choice), {Copy, picture, true}, Vec4(1.0f));
     _batcher.Flush();
+}
+
+TileChoice Renderer::ChooseTiles(const Display& screen, bool isMended) const {
+    const Rect& fresh = screen.repainted;
+    // The world counts from the bottom of the screen and the UI from its top.
+    return {.everything = !screen.keepsPicture,
+            .changed = isMended,
+            .area = {fresh.x, _size.y - fresh.y - fresh.height, fresh.x + fresh.width, _size.y - fresh.y}};
 }
 
 void Renderer::Mend(const Services& services) {
@@ -33,7 +73,7 @@ void Renderer::Mend(const Services& services) {
 
 void Renderer::DrawLayer(std::size_t depth, std::size_t first, std::size_t end, std::span<const Box> areas) {
     BindLayer(depth);
-    FillAreas(areas, {.blends = false}, 0.0f);
+    FillAreas(areas, {.blends = false}, Vec4(0.0f));
     std::vector<Box> visible;
     for (std::size_t index = first; index < end;) {
         const Shape& shape = _shapes[index];
@@ -62,7 +102,7 @@ void Renderer::DrawGroup(std::size_t depth, std::size_t index, std::span<const B
     _batcher.Flush();
     DrawLayer(depth + 1, index + 1, std::get<Group>(_shapes[index].what).end, areas);
     BindLayer(depth);
-    FillAreas(areas, {Textured, &_layers[depth + 1].Texture()}, _shapes[index].opacity);
+    FillAreas(areas, {Textured, &_layers[depth + 1].Texture()}, Vec4(_shapes[index].opacity));
 }
 
 void Renderer::BindLayer(std::size_t depth) {
@@ -73,10 +113,11 @@ void Renderer::BindLayer(std::size_t depth) {
     _batcher.Begin(_size, false);
 }
 
-void Renderer::FillAreas(std::span<const Box> areas, const DrawState& state, float opacity) {
-    const Shape screen{.bounds = Box::At({}, _size), .opacity = opacity};
+void Renderer::FillAreas(std::span<const Box> areas, const DrawState& state, Vec4 color) {
+    const Shape screen{.bounds = Box::At({}, _size)};
     Brush brush(_batcher, screen, screen.bounds);
     brush.state = state;
+    brush.vertex.color = color;
     if (state.features == Textured) {
         brush.toTexture = {{1.0f / _size.x, 0.0f}, {0.0f, 1.0f / _size.y}, {}};
     }

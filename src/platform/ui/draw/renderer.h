@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/gl/render_target.h"
+#include "platform/scene/display.h"
 #include "platform/ui/draw/atlas.h"
 #include "platform/ui/draw/batcher.h"
 
@@ -8,20 +9,23 @@ namespace Kestrava::Engine::Ui {
 
 struct Services;
 
-/// Keeps a picture of the whole UI in a layer, mends the parts that have changed, and lays it over the screen.
+/// Keeps a picture of the whole UI in a layer, mends the parts that have changed, and lays it over the screen. On a
+/// screen that keeps its picture, it lays down only the parts that changed and those over what the world drew afresh.
 class Renderer {
 public:
     /// The panels must be laid out.
-    void Draw(const Services& services);
+    void Draw(const Services& services, const Display& screen);
 
 private:
     void Mend(const Services& services);
+    TileChoice ChooseTiles(const Display& screen, bool isMended) const;
     /// Draws the shapes from `first` up to `end` afresh into areas of the layer at that depth.
     void DrawLayer(std::size_t depth, std::size_t first, std::size_t end, std::span<const Box> areas);
     void DrawGroup(std::size_t depth, std::size_t index, std::span<const Box> areas);
     void BindLayer(std::size_t depth);
-    /// Fills areas with the same pixels of the state's texture, or with nothing when it has none.
-    void FillAreas(std::span<const Box> areas, const DrawState& state, float opacity);
+    /// Fills areas with the same pixels of the state's texture times a premultiplied colour, or with the colour alone
+    /// when it has none.
+    void FillAreas(std::span<const Box> areas, const DrawState& state, Vec4 color);
 
     Vec2 _size{};
     std::uint64_t _revision = 0;

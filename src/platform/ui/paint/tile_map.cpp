@@ -58,10 +58,14 @@ std::vector<Box> TileMap::Update(std::span<const Shape> shapes, Vec2 screenSize)
     std::swap(_tiles, _previous);
     _tiles.Reset(screenSize);
     Record(shapes);
+    for (int row = 0; row < _tiles.Size().y; ++row) {
+        for (int column = 0; column < _tiles.Size().x; ++column) {
+            Tile& tile = _tiles.At(column, row);
+            tile.isChanged = isResized || tile.hash != _previous.At(column, row).hash;
+        }
+    }
 
-    const std::vector<Box> damage = BoxesWhere([&](int column, int row) {
-        return isResized || _tiles.At(column, row).hash != _previous.At(column, row).hash;
-    });
+    const std::vector<Box> damage = BoxesWhere([&](int column, int row) { return _tiles.At(column, row).isChanged; });
     if (damage.size() > MaxDamageBoxes) {
         return {std::accumulate(damage.begin(), damage.end(), damage.front(), std::mem_fn(&Box::Union))};
     }
@@ -94,15 +98,26 @@ bool TileMap::IsHidden(std::size_t shapeIndex, const Box& area) {
     return isHidden;
 }
 
-std::vector<Box> TileMap::OpaqueBoxes() const {
-    return BoxesWhere([this](int column, int row) { return _tiles.At(column, row).isOpaque; });
+bool TileMap::IsChosen(int column, int row, const TileChoice& choice) const {
+    return choice.everything || (choice.changed && _tiles.At(column, row).isChanged) ||
+           Box::At(Vec2(column, row) * TilePixels, Vec2(TilePixels)).Overlaps(choice.area);
 }
 
-std::vector<Box> TileMap::TranslucentBoxes() const {
-    return BoxesWhere([this](int column, int row) {
+std::vector<Box> TileMap::OpaqueBoxes(const TileChoice& choice) const {
+    return BoxesWhere(
+        [&](int column, int row) { return _tiles.At(column, row).isOpaque && IsChosen(column, row, choice); });
+}
+
+std::vector<Box> TileMap::TranslucentBoxes(const TileChoice& choice) const {
+    return BoxesWhere([&](int column, int row) {
         const Tile& tile = _tiles.At(column, row);
-        return tile.hash != 0 && !tile.isOpaque;
+        return tile.hash != 0 && !tile.isOpaque && IsChosen(column, row, choice);
     });
+}
+
+std::vector<Box> TileMap::SeeThroughBoxes(const TileChoice& choice) const {
+    return BoxesWhere(
+        [&](int column, int row) { return !_tiles.At(column, row).isOpaque && IsChosen(column, row, choice); });
 }
 
 } // namespace Kestrava::Engine::Ui

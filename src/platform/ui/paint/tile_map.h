@@ -17,6 +17,7 @@ public:
 
     PixelSize Size() const { return _size; }
     const Cell& At(int column, int row) const { return _cells[static_cast<std::size_t>(row * _size.x + column)]; }
+    Cell& At(int column, int row) { return _cells[static_cast<std::size_t>(row * _size.x + column)]; }
 
     /// Visits the cells that a box of whole pixels on the screen touches.
     void ForTouched(const Box& box, auto visit) { For(box, 0, CellPixels - 1, visit); }
@@ -38,6 +39,14 @@ private:
     std::vector<Cell> _cells;
 };
 
+/// The tiles that a frame lays on the screen: all of them, or only those that the last update changed and those that
+/// touch an area that was drawn over.
+struct TileChoice {
+    bool everything = true;
+    bool changed = false;
+    Box area;
+};
+
 /// Knows, tile by tile, what a list of shapes looks like, and so what must be drawn again.
 class TileMap {
 public:
@@ -47,19 +56,23 @@ public:
     /// Whether later opaque shapes hide all of a shape within an area.
     bool IsHidden(std::size_t shapeIndex, const Box& area);
     /// Where nothing behind the UI shows.
-    std::vector<Box> OpaqueBoxes() const;
+    std::vector<Box> OpaqueBoxes(const TileChoice& choice = {}) const;
     /// Where something is drawn that may let the view behind through.
-    std::vector<Box> TranslucentBoxes() const;
+    std::vector<Box> TranslucentBoxes(const TileChoice& choice = {}) const;
+    /// Where the view behind shows, through something or nothing.
+    std::vector<Box> SeeThroughBoxes(const TileChoice& choice) const;
 
 private:
     struct Tile {
         std::uint64_t hash = 0; ///< Of its visible shapes, in order; 0 for none.
         std::uint32_t firstVisible = 0;
         bool isOpaque = false;
+        bool isChanged = false; ///< By the last update.
     };
 
     void Record(std::span<const Shape> shapes);
     std::vector<Box> BoxesWhere(auto isWanted) const;
+    bool IsChosen(int column, int row, const TileChoice& choice) const;
 
     Vec2 _screenSize{};
     Grid<Tile> _tiles;
