@@ -92,8 +92,8 @@ void PlayLinks(CaseRun& run, FighterPairedInteractionController& initiator, cons
 
 /// While a session runs, the grips and the frames of both.
 void AllowPairedContact(CaseRun& run, const FighterPairedInteractionController& initiator) {
-    run.Probe().SetMeantContact([&initiator](MotionProbe::FighterIndex, Engine::HumanBone bone) {
-        return initiator.IsActive() && IsForearmOrHand(bone);
+    run.Probe().SetMeantContact([&initiator](Engine::HumanBone left, Engine::HumanBone right) {
+        return initiator.IsActive() && (IsForearmOrHand(left) || IsForearmOrHand(right));
     });
 }
 

@@ -215,17 +215,13 @@ void MotionProbe::ObserveSupport(Watched& watched) {
 }
 
 void MotionProbe::ObserveOverlap() {
-    const auto meant = [&](int fighter, HumanBone bone) { return _meant && _meant(fighter, bone); };
     for (const Body& one : _watched[0].bodies) {
-        if (meant(0, one.bone)) {
-            continue;
-        }
         const Capsule shape = one.muscle->DrawnShape();
         if (!Seen(shape.Centre())) {
             continue;
         }
         for (const Body& other : _watched[1].bodies) {
-            if (!meant(1, other.bone)) {
+            if (!_meant || !_meant(one.bone, other.bone)) {
                 Raise(_figures.overlap, _figures.overlapAt, Depth(shape, other.muscle->DrawnShape()), 0, one.bone);
             }
         }

@@ -34,8 +34,8 @@ class MotionProbe {
 public:
     /// 0 for the left fighter, 1 for the right.
     using FighterIndex = int;
-    /// Whether this bone's body is meant to touch the other fighter now: a striking limb, a grip.
-    using MeantContact = std::function<bool(FighterIndex, Engine::HumanBone)>;
+    /// Whether a body of the left fighter and one of the right are meant to touch now: a fist on its target, a grip.
+    using MeantContact = std::function<bool(Engine::HumanBone left, Engine::HumanBone right)>;
 
     explicit MotionProbe(const Varkos::Fighter::Sparring& sparring);
 

@@ -51,12 +51,15 @@ void Play(CaseRun& run, Component& host, Routine routine, const std::string& wha
 
 /// The winner finishes the loser, and the loser comes to rest.
 void PlayFinish(CaseRun& run, const Finish& finish, FighterAttackController& winner, FighterAttackController& loser) {
-    const MotionProbe::FighterIndex winnerIndex = &winner == &run.Fighters().Left() ? 0 : 1;
-    run.Probe().SetMeantContact([&winner, winnerIndex](MotionProbe::FighterIndex fighter, Engine::HumanBone bone) {
+    const bool winnerIsLeft = &winner == &run.Fighters().Left();
+    run.Probe().SetMeantContact([&winner, winnerIsLeft](Engine::HumanBone left, Engine::HumanBone right) {
+        if (PairedControllerOf(winner).IsActive()) {
+            return IsForearmOrHand(left) || IsForearmOrHand(right);
+        }
         const Strike* strike = winner.CurrentStrike();
-        const bool isWinner = fighter == winnerIndex;
-        return (strike && isWinner && IsOnLimb(bone, GetLimb(strike->Definition().attackingBodyPart))) ||
-               (PairedControllerOf(winner).IsActive() && IsForearmOrHand(bone));
+        return strike != nullptr &&
+               IsStruck(winnerIsLeft ? left : right, GetLimb(strike->Definition().attackingBodyPart),
+                        winnerIsLeft ? right : left, strike->Definition().target, false);
     });
     if (finish.links.empty()) {
         winner.PlayAttackByArrayIndex(Cross, AttackOutcome::Knockout);

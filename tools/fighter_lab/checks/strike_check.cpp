@@ -26,13 +26,10 @@ float ContactGap(const Strike& strike) {
 
 /// The blow meets its target with the striking limb, and a block with the guard.
 void AllowStrikeContact(CaseRun& run, const FighterAttackController& attacker, AttackOutcome outcome) {
-    run.Probe().SetMeantContact([&attacker, outcome](MotionProbe::FighterIndex fighter, HumanBone bone) {
+    run.Probe().SetMeantContact([&attacker, outcome](HumanBone striking, HumanBone struck) {
         const Strike* strike = attacker.CurrentStrike();
-        if (strike == nullptr) {
-            return false;
-        }
-        return fighter == 0 ? IsOnLimb(bone, GetLimb(strike->Definition().attackingBodyPart))
-                            : outcome == AttackOutcome::Block && IsForearmOrHand(bone);
+        return strike != nullptr && IsStruck(striking, GetLimb(strike->Definition().attackingBodyPart), struck,
+                                             strike->Definition().target, outcome == AttackOutcome::Block);
     });
 }
 
