@@ -14,11 +14,6 @@ namespace {
 using namespace Varkos::Fighter;
 using MetaUI::UiSfx;
 
-constexpr float MarkFromCentre = 0.5f;
-
-/// A pace that the walk's steps keep up with, and an exit lane that lies on the canvas and not beyond the fence.
-constexpr FighterTransitionSettings Walks{.moveSpeed = 2.2f, .offscreenDistance = 2, .outgoingBypassDistance = 1};
-
 class RingSounds final : public Component, public IFightSounds {
     /// In the order of FightSound.
     static constexpr UiSfx Sounds[] = {UiSfx::FightTimeExpired, UiSfx::FightStopped, UiSfx::ChampionFight,
@@ -30,25 +25,21 @@ class RingSounds final : public Component, public IFightSounds {
     }
 };
 
-StageMark MarkAt(float x) {
-    const Vec3 position{x, 0, 0};
-    return {position, LookRotation(-position)};
-}
-
 } // namespace
 
 FighterFlowController& AddStage(GameObject& systems) {
     systems.AddComponent<FighterAppearanceProvider>();
     auto& manager = systems.AddComponent<FightManager>();
+    const StageWalks walks = StageWalks::Standard();
     auto& flow = systems.AddComponent<FighterFlowController>(
         FighterSetup{
-            .marks = {MarkAt(-MarkFromCentre), MarkAt(MarkFromCentre)},
+            .marks = walks.marks,
             .playerTemplate = CreateFighter,
             .opponentTemplate = CreateFighter,
             .wrestlerAnimatorController = &WrestlerController(),
             .cameraController = Varkos::CreateFightCamera(systems.GetScene()),
         },
-        Walks);
+        walks.settings);
     using Durations = FighterActionDurationDatabase;
     systems.AddComponent<FightPlaybackController>(manager, flow, systems.AddComponent<RingSounds>(),
                                                   Durations::FromCsv(ReadAsset(Durations::AssetName)));

@@ -48,12 +48,13 @@ struct Flinch : RagdollBehaviour {
 };
 
 struct Figure {
-    Figure(Scene& scene, const Vec3& place) : model(scene.CreateObject("Model")) {
+    Figure(Scene& scene, const Vec3& place, RagdollDefinition definition = Mannequin())
+        : model(scene.CreateObject("Model")) {
         model.GetTransform().SetPosition(place);
         pelvis = &AddBone(model.GetTransform(), "Pelvis", PelvisPlace);
         arm = &AddBone(*pelvis, "Arm", {0.2f, 0.0f, 0.0f});
         forearm = &AddBone(*arm, "Forearm", {0.0f, -0.3f, 0.0f});
-        ragdoll = &model.AddComponent<Ragdoll>(Mannequin());
+        ragdoll = &model.AddComponent<Ragdoll>(std::move(definition));
         animation = scene.Phase(FramePhase::Animation).Subscribe([this] { Animate(); });
     }
 
@@ -72,6 +73,12 @@ struct Figure {
     }
 
     Vec3 Hand() const { return forearm->TransformPoint({0.0f, -0.3f, 0.0f}); }
+    /// Radians between the upper arm and the forearm, as they are drawn.
+    float ElbowBend() const {
+        const Vec3 upper = forearm->Position() - arm->Position();
+        const Vec3 lower = Hand() - forearm->Position();
+        return std::acos(std::clamp(glm::dot(glm::normalize(upper), glm::normalize(lower)), -1.0f, 1.0f));
+    }
     float Stray() const { return glm::distance(Hand(), animatedHand); }
     RigidBody& Body(int index) const { return ragdoll->Muscles()[index]->Body(); }
 
@@ -157,6 +164,23 @@ TEST_F(RagdollTest, FallsFromAnyModeRestsOnTheFloorAndRises) {
         Run(1.2f);
         EXPECT_LT(figure.Stray(), 0.005f);
     }
+}
+
+// A knockout's fall is shaped by the clip that plays on: the dying elbow bends with it, as long as it holds.
+TEST_F(RagdollTest, DyingMusclesReachForTheAnimationOnlyWhenAskedTo) {
+    RagdollDefinition slowToGoLimp = Mannequin();
+    for (MuscleDefinition& muscle : slowToGoLimp.muscles) {
+        muscle.limpSeconds = 1.0f;
+    }
+    Figure animated{scene, Vec3{3.0f, 0.0f, 0.0f}, slowToGoLimp};
+    Figure held{scene, Vec3{-3.0f, 0.0f, 0.0f}, slowToGoLimp};
+    Run(0.1f);
+    animated.ragdoll->Kill(DyingPose::Animated);
+    held.ragdoll->Kill(DyingPose::AsKilled);
+    animated.elbow = held.elbow = 1.4f;
+    Run(0.25f);
+    EXPECT_GT(animated.ElbowBend(), 0.8f);
+    EXPECT_LT(held.ElbowBend(), 0.3f);
 }
 
 TEST_F(RagdollTest, TravelsAndRescalesWithItsModelWhileDead) {

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "fighter_lab/arguments.h"
+#include "fighter_lab/checks/clip_intent.h"
 #include "fighter_lab/checks/motion_probe.h"
 #include "platform/scene/scene.h"
 
@@ -12,16 +13,24 @@
 
 namespace Kestrava::Lab {
 
+/// Where a finished body came to rest.
+struct RestPlace {
+    float fromFence = 0.0f; ///< Metres from its nearest bone to the fence.
+    bool inView = false;    ///< Whether all of it is in the game's picture.
+};
+
 /// What one case of a check measured.
 struct CaseReport {
     std::string name;
     double seconds = 0.0;            ///< Until the fighters were free again.
     std::optional<float> contactGap; ///< The widest, in metres; none when nothing was to land.
-    float belowFloor = 0.0f;
-    float maxJump = 0.0f;
+    MotionFigures motion;
+    std::optional<RestPlace> rest; ///< None when nobody was finished.
     std::vector<std::string> problems;
+    /// Broken bounds that the motion does not meet yet: reported, but they fail no run.
+    std::vector<std::string> open;
 
-    bool IsOk() const { return problems.empty(); }
+    bool IsOk() const { return problems.empty() && open.empty(); }
     std::string ToJsonLine() const;
 };
 
@@ -31,6 +40,7 @@ public:
     CaseRun(std::string name, const Varkos::Fighter::SparringSizes& sizes);
 
     const Varkos::Fighter::Sparring& Fighters() const { return _sparring; }
+    MotionProbe& Probe() { return _probe; }
 
     /// Real seconds since the case began.
     double Seconds() const { return _frames * Varkos::Fighter::Sparring::FrameSeconds; }
@@ -47,6 +57,8 @@ public:
 
     /// The case fails when `metres` is above `limit`.
     void RecordContactGap(float metres, float limit);
+    /// Where the finished `body` lies now.
+    void RecordRest(const Varkos::Fighter::FighterAttackController& body);
     void Expect(bool holds, const std::string& problem);
 
     CaseReport Finish();
@@ -57,12 +69,13 @@ private:
     LogCapture _log;
     Engine::Scene _scene;
     Varkos::Fighter::Sparring _sparring;
+    ClipIntent _intent;
     MotionProbe _probe;
     CaseReport _report;
     int _frames = 0;
 };
 
-/// Equal fighters, and the smallest against the largest both ways.
-std::span<const Varkos::Fighter::SparringSizes> CheckedSizes();
+/// The pair that `--sizes` names, or every pair of sizes, each way round.
+std::vector<Varkos::Fighter::SparringSizes> CheckedSizes(const std::optional<Varkos::Fighter::SparringSizes>& only);
 
 } // namespace Kestrava::Lab

@@ -1,5 +1,6 @@
 #include "fighter_lab/checks/interaction_check.h"
 
+#include "fighter_lab/checks/limb_contact.h"
 #include "fighter_lab/checks/paired_blow_probe.h"
 #include "fighter_lab/interaction_chain.h"
 #include "presentation/fighter/paired/data/paired_interaction_library.h"
@@ -89,15 +90,26 @@ void PlayLinks(CaseRun& run, FighterPairedInteractionController& initiator, cons
     }
 }
 
+/// While a session runs, the grips and the frames of both.
+void AllowPairedContact(CaseRun& run, const FighterPairedInteractionController& initiator) {
+    run.Probe().SetMeantContact([&initiator](Engine::HumanBone left, Engine::HumanBone right) {
+        return initiator.IsActive() && (IsForearmOrHand(left) || IsForearmOrHand(right));
+    });
+}
+
 CaseReport CheckChain(const Chain& chain, bool fromLeft, const SparringSizes& sizes) {
     CaseRun run{NameOf(chain, fromLeft, sizes), sizes};
     ActorPair<FighterAttackController*> fighters{&run.Fighters().Left(), &run.Fighters().Right()};
     if (!fromLeft) {
         std::swap(fighters.initiator, fighters.partner);
     }
+    AllowPairedContact(run, PairedControllerOf(*fighters.initiator));
     PlayLinks(run, PairedControllerOf(*fighters.initiator), chain);
     run.MarkEnd();
     run.RunOn(Aftermath);
+    if (const std::optional<PairedActor> victim = VictimOf(chain)) {
+        run.RecordRest(*fighters[*victim]);
+    }
 
     for (const PairedActor actor : BothActors) {
         const bool isVictim = VictimOf(chain) == actor;
@@ -110,10 +122,10 @@ CaseReport CheckChain(const Chain& chain, bool fromLeft, const SparringSizes& si
 
 } // namespace
 
-void CheckInteractions(const std::function<void(const CaseReport&)>& report) {
+void CheckInteractions(const std::optional<SparringSizes>& only, const std::function<void(const CaseReport&)>& report) {
     std::vector<Chain> chains;
     AddChains({}, nullptr, chains);
-    for (const SparringSizes& sizes : CheckedSizes()) {
+    for (const SparringSizes& sizes : CheckedSizes(only)) {
         for (const bool fromLeft : {true, false}) {
             for (const Chain& chain : chains) {
                 report(CheckChain(chain, fromLeft, sizes));

@@ -1,5 +1,6 @@
 #include "fighter_lab/checks/strike_check.h"
 
+#include "fighter_lab/checks/limb_contact.h"
 #include "platform/physics/ragdoll/ragdoll.h"
 #include "presentation/fighter/strike/fighter_attack_controller.h"
 #include "presentation/fighter/strike/fighter_attack_id.h"
@@ -23,11 +24,21 @@ float ContactGap(const Strike& strike) {
     return glm::distance(strike.StrikePoint(), target);
 }
 
+/// The blow meets its target with the striking limb, and a block with the guard.
+void AllowStrikeContact(CaseRun& run, const FighterAttackController& attacker, AttackOutcome outcome) {
+    run.Probe().SetMeantContact([&attacker, outcome](HumanBone striking, HumanBone struck) {
+        const Strike* strike = attacker.CurrentStrike();
+        return strike != nullptr && IsStruck(striking, GetLimb(strike->Definition().attackingBodyPart), struck,
+                                             strike->Definition().target, outcome == AttackOutcome::Block);
+    });
+}
+
 CaseReport CheckStrike(int index, AttackOutcome outcome, const SparringSizes& sizes) {
     CaseRun run{fmt::format("strike {} {} {}", index, EnumName(outcome), NameOf(sizes)), sizes};
     FighterAttackController& attacker = run.Fighters().Left();
     const FighterAttackController& defender = run.Fighters().Right();
     const bool knockout = outcome == AttackOutcome::Knockout;
+    AllowStrikeContact(run, attacker, outcome);
 
     int impacts = 0;
     double impactTime = 0.0;
@@ -49,15 +60,18 @@ CaseReport CheckStrike(int index, AttackOutcome outcome, const SparringSizes& si
                    "the body did not fall flat");
     }
     run.RunOn(Aftermath);
+    if (knockout) {
+        run.RecordRest(defender);
+    }
     run.Expect(impacts == (IsMissing(outcome) ? 0 : 1), fmt::format("{} impacts were raised", impacts));
     return run.Finish();
 }
 
 } // namespace
 
-void CheckStrikes(const std::function<void(const CaseReport&)>& report) {
+void CheckStrikes(const std::optional<SparringSizes>& only, const std::function<void(const CaseReport&)>& report) {
     using enum AttackOutcome;
-    for (const SparringSizes& sizes : CheckedSizes()) {
+    for (const SparringSizes& sizes : CheckedSizes(only)) {
         for (int index = 0; index < FighterAttackIdCount; ++index) {
             for (const AttackOutcome outcome : {Hit, Block, Miss, Knockout, Evade}) {
                 report(CheckStrike(index, outcome, sizes));

@@ -66,12 +66,12 @@ PhysicsWorld& Ragdoll::World() const {
     return _rig->World();
 }
 
-void Ragdoll::Kill() {
+void Ragdoll::Kill(DyingPose pose) {
     if (!IsAlive()) {
         return;
     }
     _vitals.Kill();
-    _rig->OnKilled();
+    _rig->OnKilled(pose);
     for (const auto& behaviour : _behaviours) {
         behaviour->OnKillStart();
     }

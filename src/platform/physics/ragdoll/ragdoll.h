@@ -45,7 +45,7 @@ public:
     bool IsKilling() const { return _vitals.IsKilling(); }
 
     /// Goes limp and falls, from any mode.
-    void Kill();
+    void Kill(DyingPose pose = DyingPose::AsKilled);
 
     /// Alive again at once, even in the middle of a kill. Its strength returns over the revival time.
     void Resurrect();

@@ -54,6 +54,8 @@ void RagdollRig::EndFrame(float seconds, float stepShare) {
         FollowAnimation(seconds);
     } else if (!_simulated) {
         StartSimulating();
+    } else if (_dyingPose == DyingPose::Animated && _vitals.IsKilling()) {
+        _history.Record(_animated, seconds);
     }
     for (Muscle* muscle : _bodies.Muscles()) {
         muscle->Body().collisions.withBodies = _simulated || _vitals.Mode() != RagdollMode::Disabled;
@@ -64,13 +66,14 @@ void RagdollRig::EndFrame(float seconds, float stepShare) {
     }
 }
 
-void RagdollRig::OnKilled() {
+void RagdollRig::OnKilled(DyingPose pose) {
+    _dyingPose = pose;
     _bodies.FollowModel();
     if (!_simulated) {
         _bodies.ReadBones(_animated);
         StartSimulating();
     }
-    // The dying muscles hold the pose that the bodies have now.
+    // The dying muscles start from the pose that the bodies have now.
     _bodies.ReadBodies(_latest.targets);
     RestartFromBodies(_latest.targets);
 }

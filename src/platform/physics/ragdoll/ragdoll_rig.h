@@ -24,7 +24,7 @@ public:
     /// After animation and IK.
     void EndFrame(float seconds, float stepShare);
 
-    void OnKilled();
+    void OnKilled(DyingPose pose);
     void OnRevived();
     void MoveToBones();
     void LeaveBodiesBehind();
@@ -54,6 +54,7 @@ private:
     bool _simulated = true;
     bool _historyIsStale = true; ///< The next animated pose does not continue the recorded ones.
     float _shownActivity = 1.0f;
+    DyingPose _dyingPose = DyingPose::AsKilled;
 };
 
 } // namespace Kestrava::Engine

@@ -2,6 +2,12 @@
 
 namespace Kestrava::Engine {
 
+/// What the muscles of a dying ragdoll hold while they go limp.
+enum class DyingPose {
+    AsKilled, ///< The pose in which it was killed.
+    Animated, ///< The animation as it goes on, which so shapes the fall.
+};
+
 enum class RagdollMode {
     Active,    ///< The bodies are simulated and pose the bones.
     Kinematic, ///< The bodies follow the animation exactly, and push others aside.

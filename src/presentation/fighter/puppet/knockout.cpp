@@ -27,7 +27,7 @@ void SynchronizePuppetWithAnimator(Ragdoll* puppet) {
     }
 }
 
-void KillPuppetInCurrentPose(Ragdoll* puppet) {
+void KillPuppetInCurrentPose(Ragdoll* puppet, DyingPose dying) {
     if (puppet == nullptr) {
         return;
     }
@@ -35,7 +35,7 @@ void KillPuppetInCurrentPose(Ragdoll* puppet) {
         paired->MarkTerminalDefeat();
     }
     SynchronizePuppetWithAnimator(puppet);
-    puppet->Kill();
+    puppet->Kill(dying);
 }
 
 void ClampKnockoutVelocity(Ragdoll* puppet, float maximumVelocity) {

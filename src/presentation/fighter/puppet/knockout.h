@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/physics/ragdoll/ragdoll_vitals.h"
 #include "presentation/fighter/engine_types.h"
 #include "presentation/fighter/puppet/knockout_settings.h"
 
@@ -11,7 +12,7 @@ namespace Varkos::Fighter {
 void SynchronizePuppetWithAnimator(Ragdoll* puppet);
 
 /// Marks the fighter as defeated, and lets him fall from the pose that he is seen in.
-void KillPuppetInCurrentPose(Ragdoll* puppet);
+void KillPuppetInCurrentPose(Ragdoll* puppet, DyingPose dying = DyingPose::AsKilled);
 
 /// Caps the speed of every simulated body.
 void ClampKnockoutVelocity(Ragdoll* puppet, float maximumVelocity);

@@ -13,6 +13,12 @@
 #include <utility>
 
 namespace Varkos::Fighter {
+namespace {
+
+/// Short: the muscles that would shape the fall are already letting go.
+constexpr float KnockoutFallBlendSeconds = 0.05f;
+
+} // namespace
 
 RunningStrike::RunningStrike(FighterAttackController& attacker, FighterAttackController& defender, int arrayIndex,
                              AttackOutcome outcome, StandingKnockout& knockout)
@@ -146,7 +152,10 @@ void RunningStrike::KnockOut(Ragdoll& victim) {
         return attacker.Phase() == FighterAttackController::AttackPhase::Attacking &&
                strike->outcome == AttackOutcome::Knockout && strike->defender.puppet.Get() == puppet;
     });
-    KillPuppetInCurrentPose(&victim);
+    KillPuppetInCurrentPose(&victim, DyingPose::Animated);
+    if (Animator* animator = _strike.defender.animator.Get()) {
+        animator->CrossFade(KnockoutFallOf(_strike.Definition().target).state, KnockoutFallBlendSeconds, 0);
+    }
     _contact.LetPuppetsCollide();
 }
 

@@ -16,6 +16,38 @@ Routine Stabilize(std::shared_ptr<FighterKnockoutPhysicsStabilizer> stabilizer,
 
 } // namespace
 
+KnockoutFall KnockoutFallOf(HitTarget target) {
+    constexpr float ChinPush = 0.6f;
+    constexpr float BodyPush = 0.25f;
+    constexpr float LegPush = 0.35f;
+    using enum HitTarget;
+    switch (target) {
+    case LeftTemple:
+    case LeftJaw:
+        return {"KnockoutChinLeft", ChinPush};
+    case RightTemple:
+    case RightJaw:
+        return {"KnockoutChinRight", ChinPush};
+    case LeftChest:
+    case CenterChest:
+    case RightChest:
+    case LeftLiver:
+    case CenterAbdomen:
+    case RightLiver:
+    case Groin:
+        return {"KnockoutBody", BodyPush};
+    case LeftThigh:
+    case RightThigh:
+    case LeftKnee:
+    case RightKnee:
+    case LeftShin:
+    case RightShin:
+        return {"KnockoutLeg", LegPush};
+    default:
+        return {"KnockoutChin", ChinPush};
+    }
+}
+
 void StandingKnockout::Begin(Component& host, Ragdoll& victim, IsStriking isStriking) {
     Stop();
     _stabilizer = std::make_shared<FighterKnockoutPhysicsStabilizer>(&victim);

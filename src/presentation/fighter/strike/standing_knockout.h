@@ -1,12 +1,22 @@
 #pragma once
 
 #include "platform/scene/routine.h"
+#include "presentation/fighter/anatomy/anatomy.h"
 #include "presentation/fighter/puppet/fighter_knockout_physics_stabilizer.h"
 
 #include <functional>
 #include <memory>
 
 namespace Varkos::Fighter {
+
+/// How a fighter goes down from a knockout blow: a blow to the body folds him, one to the leg takes that leg from under
+/// him, and one to the head drops him back, turned away from the side that it came on.
+struct KnockoutFall {
+    std::string_view state; ///< Of the animator, whose pose the dying muscles hold.
+    float pushShare = 1.0f; ///< Of the blow's push: a fighter who folds or loses a leg drops where he stood.
+};
+
+KnockoutFall KnockoutFallOf(HitTarget target);
 
 /// Holds the victim of a standing knockout to safe speeds while the strike plays, and for a few steps after it.
 class StandingKnockout {

@@ -7,6 +7,7 @@
 #include "presentation/fighter/impact/fighter_hit_stop.h"
 #include "presentation/fighter/impact/fighter_impact_effect.h"
 #include "presentation/fighter/puppet/knockout.h"
+#include "presentation/fighter/strike/standing_knockout.h"
 
 namespace Varkos::Fighter {
 namespace {
@@ -61,7 +62,8 @@ void PushDefender(const Strike& strike, const StrikeContact& contact, const Knoc
     }
     const Vec3 force = *direction * reaction.velocityChange;
     if (strike.outcome == AttackOutcome::Knockout) {
-        ApplyKnockoutImpulse(defender, puppet, *muscle, force, impact.position, knockout);
+        const float share = KnockoutFallOf(strike.Definition().target).pushShare;
+        ApplyKnockoutImpulse(defender, puppet, *muscle, force * share, impact.position, knockout);
     } else {
         puppet->Hit({muscle->Index(), reaction.unPin, force, impact.position});
     }

@@ -117,7 +117,7 @@ Routine FighterFlowController::SendOpponentOff() {
     LookAway(FighterLookTransitionBlendSec);
     if (!_fighters.right.interaction->IsTerminallyDefeated())
         _fighters.right.interaction->PrepareForEntranceImmediately();
-    co_await _walks.MoveOutgoing(_fighters.right.Object());
+    co_await _walks.MoveOutgoing(_fighters.right.Object(), _fighters.left.Object());
 }
 
 void FighterFlowController::Dress(GameObject& fighter, const Career::FighterDef& opponent) {

@@ -40,6 +40,24 @@ float GetHorizontalExtent(GameObject& fighter) {
     return extent;
 }
 
+/// The nearest and the farthest depth (world z) of his body, as it is drawn now.
+std::pair<float, float> GetDepthRange(GameObject& fighter) {
+    const float z = fighter.GetTransform().Position().z;
+    std::pair range{z, z};
+    for (const Renderer* renderer : fighter.GetComponentsInChildren<Renderer>()) {
+        const auto bounds = renderer->WorldBounds();
+        range = {std::min(range.first, bounds.min.z), std::max(range.second, bounds.max.z)};
+    }
+    return range;
+}
+
+/// The depth at which the leaving body, as it lies or stands, passes wholly behind the one who stays.
+float GetClearLaneDepth(GameObject& leaving, GameObject& stayer) {
+    constexpr float Clearance = 0.1f;
+    const float reachTowardsCamera = leaving.GetTransform().Position().z - GetDepthRange(leaving).first;
+    return GetDepthRange(stayer).second + reachTowardsCamera + Clearance;
+}
+
 Routine SlideTo(Handle<GameObject> fighter, Vec3 target, float speed, double deadline) {
     const Time& time = fighter->GetScene().GetTime();
     while (fighter->GetTransform().Position() != target && time.Now() < deadline) {
@@ -50,7 +68,18 @@ Routine SlideTo(Handle<GameObject> fighter, Vec3 target, float speed, double dea
     fighter->GetTransform().SetPosition(target);
 }
 
+StageMark MarkAt(float x) {
+    const Vec3 position{x, 0, 0};
+    return {position, LookRotation(-position)};
+}
+
 } // namespace
+
+StageWalks StageWalks::Standard() {
+    constexpr float MarkFromCentre = 0.5f;
+    return {.marks = {MarkAt(-MarkFromCentre), MarkAt(MarkFromCentre)},
+            .settings = {.moveSpeed = 2.2f, .offscreenDistance = 2, .outgoingBypassDistance = 0.5f}};
+}
 
 void StageWalks::Snap(GameObject& fighter, FightSide side) const {
     fighter.GetTransform().SetPosition(marks[side].position);
@@ -63,10 +92,13 @@ void StageWalks::PlaceAtEntry(GameObject& fighter) const {
     fighter.GetTransform().SetPosition(GetOffscreenPosition(fighter, marks.right.position, 1));
 }
 
-Routine StageWalks::MoveOutgoing(Handle<GameObject> fighter) const {
+Routine StageWalks::MoveOutgoing(Handle<GameObject> fighter, Handle<GameObject> stayer) const {
     constexpr float Seconds = Core::GameConfig::OpponentExitDurationSec;
     const Vec3 start = fighter->GetTransform().Position();
-    const Vec3 bypass{start.x, start.y, marks.left.position.z + settings.outgoingBypassDistance};
+    float depth = marks.left.position.z + settings.outgoingBypassDistance;
+    if (stayer)
+        depth = std::max(depth, GetClearLaneDepth(*fighter, *stayer));
+    const Vec3 bypass{start.x, start.y, depth};
     const Vec3 exit = GetOffscreenPosition(*fighter, bypass, -1);
     const float speed = (glm::distance(start, bypass) + glm::distance(bypass, exit)) / Seconds;
     const double deadline = fighter->GetScene().GetTime().Now() + Seconds;

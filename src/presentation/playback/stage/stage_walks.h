@@ -24,13 +24,18 @@ struct StageWalks {
     BySide<StageMark> marks;
     FighterTransitionSettings settings;
 
+    /// The game's: marks a metre apart, a pace that the walk's steps keep up with, and an exit lane that lies on the
+    /// canvas and not beyond the fence, as near behind the player as the two bodies allow.
+    static StageWalks Standard();
+
     /// Puts a fighter on his mark at once, standing still.
     void Snap(GameObject& fighter, FightSide side) const;
     /// Puts an opponent just beyond the right edge of the view.
     void PlaceAtEntry(GameObject& fighter) const;
 
-    /// Slides an opponent off to the left as he is, standing or lying.
-    Routine MoveOutgoing(Handle<GameObject> fighter) const;
+    /// Slides an opponent off to the left as he is, standing or lying, along a lane behind `stayer` that is deep
+    /// enough for the two bodies never to meet.
+    Routine MoveOutgoing(Handle<GameObject> fighter, Handle<GameObject> stayer) const;
     /// Walks each fighter that is given to his mark.
     Routine MoveToMarks(BySide<Handle<GameObject>> fighters) const;
 

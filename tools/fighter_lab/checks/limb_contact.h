@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/animation/rig/human_bone.h"
+#include "presentation/fighter/anatomy/anatomy.h"
+
+#include <optional>
+
+namespace Kestrava::Lab {
+
+/// Whether `bone` belongs to `limb`, its toes included.
+bool IsOnLimb(Engine::HumanBone bone, std::optional<Engine::Limb> limb);
+
+/// Whether `bone` is a forearm or a hand, which grip, frame and block.
+bool IsForearmOrHand(Engine::HumanBone bone);
+
+/// Whether a blow from `limb` on `target` means to touch `bone` of the one it lands on: the part of his body that the
+/// target is on, and his guard when he blocks.
+bool IsStruck(Engine::HumanBone striking, std::optional<Engine::Limb> limb, Engine::HumanBone bone,
+              Varkos::Fighter::HitTarget target, bool blocked);
+
+} // namespace Kestrava::Lab

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "presentation/fighter/engine_types.h"
+
+namespace Kestrava::Lab {
+
+/// What the game's camera shows of the canvas, and where its fence stands, for judging where a body ends up.
+namespace StageView {
+
+/// Metres from `point` to the nearest of the fence's eight sides, along the floor; below 0 beyond it.
+float FenceClearance(Engine::Vec3 point);
+
+/// A camera that frames the stage as the game's does on a phone, for the walks' off-screen points.
+void AddGameCamera(Engine::Scene& scene);
+
+/// Whether `point` lies within the width of the game's picture when the camera is centred on `centreX`.
+bool InView(Engine::Vec3 point, float centreX);
+
+} // namespace StageView
+
+} // namespace Kestrava::Lab
