@@ -7,11 +7,20 @@ namespace {
 
 constexpr std::string_view RightSide = "Right";
 
+/// A body has no size or weight of zero or less.
+float PositiveAt(const DataNode& node, std::string_view key) {
+    const auto value = node[key].As<float>();
+    if (!(value > 0)) {
+        node[key].Fail("a number above 0 is expected");
+    }
+    return value;
+}
+
 MuscleDefinition ReadMuscle(const DataNode& node) {
     MuscleDefinition muscle{
         .bone = node["bone"].As<std::string>(),
-        .shape = {node["from"].As<Vec3>(), node["to"].As<Vec3>(), node["radius"].As<float>()},
-        .mass = node["mass"].As<float>(),
+        .shape = {node["from"].As<Vec3>(), node["to"].As<Vec3>(), PositiveAt(node, "radius")},
+        .mass = PositiveAt(node, "mass"),
     };
     node.Read("torque", muscle.torque);
     node.Read("along", muscle.range.along);
