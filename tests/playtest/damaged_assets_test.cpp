@@ -46,6 +46,9 @@ const Damage Damages[] = {
     {"data/legal_links.json", R"("privacyPolicyUrl": "")", R"("privacyPolicyUrl": [])",
      "data/legal_links.json/privacyPolicyUrl: a text is expected."},
     {"data/legal_links.json", R"(\}\s*$)", "", "data/legal_links.json: [json.exception.parse_error"},
+    {"ui/icons/gem.svg", R"(viewBox="0 0 48 48")", R"(viewBox="0 0 -48 48")",
+     "ui/icons/gem.svg: an SVG picture needs a viewBox whose width and height are from 0 to 100000"},
+    {"ui/icons/gem.svg", R"(viewBox="0 0 48 48")", "", "ui/icons/gem.svg: an SVG picture needs a viewBox of four"},
     {"particles/hit.json", R"("lifetime": 0.14)", R"("lifetime": [])", "particles/hit.json:2:"},
 };
 
