@@ -43,6 +43,8 @@ const Damage Damages[] = {
     {"fighter/durations.csv", R"(\n[\s\S]*$)", "\n", "fighter/durations.csv: the table holds no duration."},
     {"fighter/fighter.animator", "parameter float AttackSpeed 1", "parameter floating AttackSpeed 1",
      "fighter/fighter.animator:"},
+    {"fighter/fighter.animator", R"(^[\s\S]*$)", "layer base whole\n  state Idle empty\n",
+     "fighter/fighter.animator: there is no parameter"},
     {"data/legal_links.json", R"("privacyPolicyUrl": "")", R"("privacyPolicyUrl": [])",
      "data/legal_links.json/privacyPolicyUrl: a text is expected."},
     {"data/legal_links.json", R"(\}\s*$)", "", "data/legal_links.json: [json.exception.parse_error"},
