@@ -35,6 +35,8 @@ const Damage Damages[] = {
      "fighter/impacts.json/effects/0/particles: a text is expected."},
     {"fighter/ragdoll.json", R"("mass": 12)", R"("mass": -7)",
      "fighter/ragdoll.json/muscles/0/mass: a number above 0 is expected."},
+    {"fighter/ragdoll.json", R"("LeftToes")", R"("LeftToe")",
+     "fighter/ragdoll.json/looseBones/0: 'LeftToe' is not known."},
     {"fighter/interactions.json", R"("push": 4)", R"("push": [4])", "fighter/interactions.json/interactions/0/"},
     {"fighter/sculpt.json", R"("rest":\[0,0.96,0\])", R"("rest":[0,1e30,0])",
      "fighter/sculpt.json: the rest place of Hips is not within 100 metres."},
