@@ -43,7 +43,8 @@ BENCHMARK(AnimateTwoFighters)->Unit(benchmark::kMicrosecond);
 /// What the fighters' motion adds to the game's start.
 void LoadFighterMotion(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Skeleton::FromSculpt(Kestrava::ReadAsset("fighter/sculpt.json")));
+        benchmark::DoNotOptimize(
+            Skeleton::FromSculpt(Kestrava::ReadAsset("fighter/sculpt.json"), "fighter/sculpt.json"));
         benchmark::DoNotOptimize(LoadFighterClips());
     }
 }

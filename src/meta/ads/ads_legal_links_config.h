@@ -10,7 +10,8 @@ struct AdsLegalLinksConfig {
     std::string privacyPolicyUrl;
     std::string termsOfServiceUrl;
 
-    /// Reads "data/legal_links.json"; nothing when the asset is missing.
+    /// Reads "data/legal_links.json"; nothing when the asset is missing, and a FormatError that names the file when
+    /// it is damaged.
     static std::optional<AdsLegalLinksConfig> Load();
 };
 

@@ -19,7 +19,14 @@ Vec2 ViewBoxSize(std::string_view svg) {
     if (numbers.size() != 4) {
         throw FormatError("an SVG picture needs a viewBox of four numbers");
     }
-    return {Ui::ParseNumber(numbers[2]), Ui::ParseNumber(numbers[3])};
+    const Vec2 size{Ui::ParseNumber(numbers[2]), Ui::ParseNumber(numbers[3])};
+    // A picture is drawn scaled from its viewBox to its place, so a width or height of zero or less, or one that no
+    // screen comes near, has no sound scale.
+    constexpr float Largest = 1e5f;
+    if (!(size.x > 0 && size.x <= Largest && size.y > 0 && size.y <= Largest)) {
+        throw FormatError("an SVG picture needs a viewBox whose width and height are from 0 to 100000");
+    }
+    return size;
 }
 
 } // namespace
@@ -29,7 +36,14 @@ Sprite Sprite::Load(std::string_view assetPath) {
     if (const auto found = loaded.find(assetPath); found != loaded.end()) {
         return found->second;
     }
-    return loaded[std::string(assetPath)] = FindAsset(assetPath) ? FromSvg(ReadAsset(assetPath)) : Sprite();
+    if (!FindAsset(assetPath)) {
+        return loaded[std::string(assetPath)] = Sprite();
+    }
+    try {
+        return loaded[std::string(assetPath)] = FromSvg(ReadAsset(assetPath));
+    } catch (const FormatError& error) {
+        throw FormatError(std::string(assetPath) + ": " + error.what());
+    }
 }
 
 Sprite Sprite::FromSvg(std::string svg) {

@@ -147,7 +147,7 @@ void ReplaceClip(AnimatorController& controller, const AnimationClip* original, 
 
 AnimatorController AnimatorController::Parse(std::string_view fileName, std::string_view text,
                                              const ClipLibrary& clips) {
-    AnimatorController controller;
+    AnimatorController controller{.fileName = std::string(fileName)};
     ControllerReader reader(controller, clips);
     for (ScriptLine& line : ScriptLine::Split(fileName, text)) {
         reader.Read(line);

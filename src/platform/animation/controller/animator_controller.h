@@ -50,6 +50,7 @@ struct AnimatorController {
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorLayer> layers;
     const AnimatorController* base = nullptr; ///< The controller that this one overrides, if it is an override.
+    std::string fileName;                     ///< Where its parameters were read, for the errors of what plays it.
 
     /// Throws FormatError, with file and line. The clips must outlive the controller.
     static AnimatorController Parse(std::string_view fileName, std::string_view text, const ClipLibrary& clips);

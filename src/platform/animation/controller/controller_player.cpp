@@ -76,7 +76,7 @@ BodyPose ControllerPlayer::Sample(const ClipActors& actors) const {
 std::size_t ControllerPlayer::ParameterIndex(std::string_view parameter) const {
     const auto index = _controller->FindParameter(parameter);
     if (!index) {
-        throw ArgumentError("The animator has no parameter '" + std::string(parameter) + "'.");
+        throw ArgumentError(_controller->fileName + ": there is no parameter '" + std::string(parameter) + "'.");
     }
     return *index;
 }

@@ -9,8 +9,9 @@ namespace Kestrava::Engine {
 struct Skeleton {
     PerBone<Vec3> rest; ///< Model space, metres.
 
-    /// Reads the "rig" list of a sculpt document. Throws FormatError when a joint is missing.
-    static Skeleton FromSculpt(std::string_view json);
+    /// Reads the "rig" list of a sculpt document. Throws a FormatError that starts with `name` when a joint is missing
+    /// or out of place.
+    static Skeleton FromSculpt(std::string_view json, std::string_view name);
 
     /// From the parent's joint to this one, in the parent's axes.
     Vec3 Offset(HumanBone bone) const;

@@ -6,8 +6,21 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Varkos::Fighter {
+namespace {
+
+/// No measure of a fighter, a blow or a body comes near this; a larger number is a slip, and one beyond a float would
+/// not even convert.
+constexpr double Largest = 1e6;
+
+bool IsPlausible(const nlohmann::json& value) {
+    return value.is_number() && std::isfinite(value.get<double>()) && std::abs(value.get<double>()) <= Largest;
+}
+
+} // namespace
 
 struct DataNode::Json {
     nlohmann::json value;
@@ -56,17 +69,17 @@ std::vector<DataNode> DataNode::Items(std::string_view key) const {
 }
 
 void DataNode::To(float& value) const {
-    if (!_json->value.is_number()) {
-        Fail("a number is expected");
+    if (!IsPlausible(_json->value)) {
+        Fail("a number from -1e6 to 1e6 is expected");
     }
-    _json->value.get_to(value);
+    value = _json->value.get<float>();
 }
 
 void DataNode::To(int& value) const {
-    if (!_json->value.is_number_integer()) {
-        Fail("a whole number is expected");
+    if (!_json->value.is_number_integer() || !IsPlausible(_json->value)) {
+        Fail("a whole number from -1e6 to 1e6 is expected");
     }
-    _json->value.get_to(value);
+    value = _json->value.get<int>();
 }
 
 void DataNode::To(bool& value) const {
@@ -103,14 +116,13 @@ std::size_t DataNode::IndexAmong(std::span<const std::string_view> names) const 
 }
 
 void DataNode::Fail(const std::string& problem) const {
-    throw FormatError(_place + ": " + problem + ".");
+    throw FormatError(_place + ": " + problem + (problem.ends_with('.') ? "" : "."));
 }
 
 std::vector<float> DataNode::Numbers(std::size_t count) const {
     const nlohmann::json& list = _json->value;
-    if (!list.is_array() || list.size() != count ||
-        !std::all_of(list.begin(), list.end(), [](const auto& item) { return item.is_number(); })) {
-        Fail("a list of " + std::to_string(count) + " numbers is expected");
+    if (!list.is_array() || list.size() != count || !std::all_of(list.begin(), list.end(), IsPlausible)) {
+        Fail("a list of " + std::to_string(count) + " numbers from -1e6 to 1e6 is expected");
     }
     return list.get<std::vector<float>>();
 }

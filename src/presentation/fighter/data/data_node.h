@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/errors.h"
 #include "presentation/fighter/anatomy/strike_settings.h"
 
 #include <memory>
@@ -47,6 +48,18 @@ public:
     void Read(std::string_view key, Value& value) const {
         if (Has(key)) {
             (*this)[key].To(value);
+        }
+    }
+
+    /// What `find` gives for this text, the name of a clip, an effect or another asset; what `find` refuses is refused
+    /// here, where it names the file and the place.
+    template <class Finder>
+    decltype(auto) Lookup(Finder&& find) const {
+        const auto name = As<std::string>();
+        try {
+            return find(name);
+        } catch (const Kestrava::Error& error) {
+            Fail(error.what());
         }
     }
 

@@ -51,7 +51,7 @@ FighterDefenseReaction ReadReaction(const DataNode& node, const DataNode& defaul
     FighterDefenseReaction reaction{.name = node["name"].As<std::string>()};
     DefenseReactionDefinition& definition = reaction.definition;
     definition.displayName = definition.stateName = reaction.name;
-    reaction.clip = &FighterClips().Get(reaction.name);
+    reaction.clip = &node["name"].Lookup(FighterClip);
     definition.responseTime = reaction.clip->NormalizedMark("response");
     ReadFields(defaults, definition);
     ReadFields(node, definition);
@@ -60,8 +60,7 @@ FighterDefenseReaction ReadReaction(const DataNode& node, const DataNode& defaul
 }
 
 FighterDefenseProfile ReadProfile(const DataNode& file) {
-    FighterDefenseProfile profile{.defaultBlockImpactEffect =
-                                      &ImpactEffect(file["blockImpactEffect"].As<std::string>())};
+    FighterDefenseProfile profile{.defaultBlockImpactEffect = &file["blockImpactEffect"].Lookup(ImpactEffect)};
     for (const DataNode& node : file.Items("reactions")) {
         profile.reactions.push_back(ReadReaction(node, file["defaults"]));
     }

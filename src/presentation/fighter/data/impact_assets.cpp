@@ -15,13 +15,13 @@ using EffectsByName = std::map<std::string, FighterImpactEffect, std::less<>>;
 FighterImpactEffect ReadEffect(const DataNode& node) {
     FighterImpactEffect effect;
     for (const DataNode& sound : node.Items("sounds")) {
-        effect.audio.clips.push_back(AudioClip::Load(sound.As<std::string>()));
+        effect.audio.clips.push_back(sound.Lookup(AudioClip::Load));
     }
     node.Read("volume", effect.audio.volume);
     node.Read("minPitch", effect.audio.minPitch);
     node.Read("maxPitch", effect.audio.maxPitch);
     if (node.Has("particles")) {
-        effect.visual.particleTemplate = &ParticleTemplate::Named(node["particles"].As<std::string>());
+        effect.visual.particleTemplate = &node["particles"].Lookup(ParticleTemplate::Named);
     }
     node.Read("scale", effect.visual.scale);
     node.Read("surfaceOffset", effect.visual.surfaceOffset);

@@ -1,3 +1,4 @@
+#include "platform/animation/rig/human_bone.h"
 #include "platform/physics/ragdoll/ragdoll_definition.h"
 #include "presentation/fighter/data/data_node.h"
 #include "presentation/fighter/data/fighter_assets.h"
@@ -7,11 +8,32 @@ namespace {
 
 constexpr std::string_view RightSide = "Right";
 
+/// A bone is named as the fighter's rig names it.
+std::string BoneOf(const DataNode& node) {
+    static const std::vector<std::string_view> Names = [] {
+        std::vector<std::string_view> names;
+        for (const Kestrava::Engine::HumanBone bone : Kestrava::Engine::AllHumanBones) {
+            names.push_back(Kestrava::Engine::NameOf(bone));
+        }
+        return names;
+    }();
+    return std::string{Names[node.IndexAmong(Names)]};
+}
+
+/// A body has no size or weight of zero or less.
+float PositiveAt(const DataNode& node, std::string_view key) {
+    const auto value = node[key].As<float>();
+    if (!(value > 0)) {
+        node[key].Fail("a number above 0 is expected");
+    }
+    return value;
+}
+
 MuscleDefinition ReadMuscle(const DataNode& node) {
     MuscleDefinition muscle{
-        .bone = node["bone"].As<std::string>(),
-        .shape = {node["from"].As<Vec3>(), node["to"].As<Vec3>(), node["radius"].As<float>()},
-        .mass = node["mass"].As<float>(),
+        .bone = BoneOf(node["bone"]),
+        .shape = {node["from"].As<Vec3>(), node["to"].As<Vec3>(), PositiveAt(node, "radius")},
+        .mass = PositiveAt(node, "mass"),
     };
     node.Read("torque", muscle.torque);
     node.Read("along", muscle.range.along);
@@ -38,7 +60,7 @@ RagdollDefinition ReadRagdoll(const DataNode& file) {
     file.Read("killSeconds", ragdoll.killSeconds);
     file.Read("reviveSeconds", ragdoll.reviveSeconds);
     for (const DataNode& node : file.Items("looseBones")) {
-        ragdoll.looseBones.push_back(node.As<std::string>());
+        ragdoll.looseBones.push_back(BoneOf(node));
     }
     for (const DataNode& node : file.Items("muscles")) {
         const MuscleDefinition muscle = ragdoll.muscles.emplace_back(ReadMuscle(node));

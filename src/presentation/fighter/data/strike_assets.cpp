@@ -40,9 +40,9 @@ void ReadFields(const DataNode& node, AttackDefinition& definition, StrikeTuning
 
 FighterAttack ReadAttack(const DataNode& node, const DataNode& defaults) {
     FighterAttack attack{.name = node["name"].As<std::string>()};
-    attack.clip = &FighterClips().Get(attack.name);
+    attack.clip = &node["name"].Lookup(FighterClip);
     if (node.Has("effect")) {
-        attack.impactEffect = &ImpactEffect(node["effect"].As<std::string>());
+        attack.impactEffect = &node["effect"].Lookup(ImpactEffect);
     }
     AttackDefinition& definition = attack.definition;
     definition.displayName = definition.stateName = attack.name;
@@ -65,8 +65,8 @@ struct StrikeBook {
     explicit StrikeBook(const DataNode& file) {
         file["knockout"].Read("impulseMultiplier", profile.knockout.impulseMultiplier);
         file["knockout"].Read("maxHitKO", profile.knockout.maxHitKO);
-        profile.impactEffect = &ImpactEffect(file["impactEffect"].As<std::string>());
-        profile.evadeImpactEffect = &ImpactEffect(file["evadeImpactEffect"].As<std::string>());
+        profile.impactEffect = &file["impactEffect"].Lookup(ImpactEffect);
+        profile.evadeImpactEffect = &file["evadeImpactEffect"].Lookup(ImpactEffect);
         for (const DataNode& node : file.Items("attacks")) {
             profile.attacks.push_back(&attacks.emplace_back(ReadAttack(node, file["defaults"])));
         }

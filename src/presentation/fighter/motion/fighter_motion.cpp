@@ -9,6 +9,7 @@ namespace {
 using namespace Kestrava::Engine;
 using Kestrava::ReadAsset;
 
+constexpr std::string_view SculptAsset = "fighter/sculpt.json";
 constexpr std::string_view StrikerAsset = "fighter/fighter.animator";
 constexpr std::string_view WrestlerAsset = "fighter/wrestler.animator";
 
@@ -23,13 +24,17 @@ ClipLibrary LoadFighterClips() {
 }
 
 const Skeleton& FighterSkeleton() {
-    static const auto skeleton = Skeleton::FromSculpt(ReadAsset("fighter/sculpt.json"));
+    static const auto skeleton = Skeleton::FromSculpt(ReadAsset(SculptAsset), SculptAsset);
     return skeleton;
 }
 
 const ClipLibrary& FighterClips() {
     static const ClipLibrary clips = LoadFighterClips();
     return clips;
+}
+
+const AnimationClip& FighterClip(std::string_view name) {
+    return FighterClips().Get(name);
 }
 
 const AnimatorController& StrikerController() {

@@ -14,6 +14,9 @@ const Kestrava::Engine::Skeleton& FighterSkeleton();
 
 const Kestrava::Engine::ClipLibrary& FighterClips();
 
+/// One of the fighter's clips; an ArgumentError when there is none of that name.
+const Kestrava::Engine::AnimationClip& FighterClip(std::string_view name);
+
 const Kestrava::Engine::AnimatorController& StrikerController();
 
 /// Overrides the striker's controller with a lower, squarer idle.

@@ -12,24 +12,38 @@ namespace {
 
 using Key = FighterActionDurationDatabase::Key;
 
-std::pair<Key, float> ParseRecord(std::string_view line) {
+/// No action of a fight lasts near this long; a longer one is a slip in the table.
+constexpr double LongestAction = 60;
+
+std::optional<std::pair<Key, float>> ParseRecord(std::string_view line) {
     const std::vector<std::string_view> fields = Split(line, ',');
-    if (fields.size() == 3) {
-        const auto results = NamesOf(FightResult{});
-        const auto result = std::ranges::find(results, fields[1]);
-        if (const auto seconds = ParseDouble(fields[2]); seconds && result != results.end())
-            return {{std::string(fields[0]), static_cast<FightResult>(result - results.begin())}, *seconds};
-    }
-    throw FormatError(fmt::format("'{}' is not an action, a result and a duration.", line));
+    if (fields.size() != 3)
+        return std::nullopt;
+    const auto results = NamesOf(FightResult{});
+    const auto result = std::ranges::find(results, fields[1]);
+    const auto seconds = ParseDouble(fields[2]);
+    if (result == results.end() || !seconds || !(*seconds >= 0 && *seconds <= LongestAction))
+        return std::nullopt;
+    return std::pair{Key{std::string(fields[0]), static_cast<FightResult>(result - results.begin())},
+                     static_cast<float>(*seconds)};
 }
 
 } // namespace
 
-FighterActionDurationDatabase FighterActionDurationDatabase::FromCsv(std::string_view text) {
+FighterActionDurationDatabase FighterActionDurationDatabase::FromCsv(std::string_view text, std::string_view name) {
     FighterActionDurationDatabase database;
-    const std::vector<std::string_view> lines = Split(Trim(text), '\n');
-    for (const std::string_view line : std::span(lines).subspan(1))
-        database.seconds.insert(ParseRecord(line));
+    const std::vector<std::string_view> lines = Split(text, '\n');
+    for (std::size_t index = 1; index < lines.size(); ++index) {
+        if (Trim(lines[index]).empty())
+            continue;
+        const auto record = ParseRecord(Trim(lines[index]));
+        if (!record)
+            throw FormatError(fmt::format("{}:{}: '{}' is not an action, a result and a duration of 0 to {} seconds.",
+                                          name, index + 1, lines[index], LongestAction));
+        database.seconds.insert(*record);
+    }
+    if (database.seconds.empty())
+        throw FormatError(fmt::format("{}: the table holds no duration.", name));
     return database;
 }
 

@@ -16,8 +16,9 @@ public:
 
     static constexpr std::string_view AssetName = "fighter/durations.csv";
 
-    /// A header line, then `action,result,seconds`. A line that is not that is a FormatError.
-    static FighterActionDurationDatabase FromCsv(std::string_view text);
+    /// A header line, then `action,result,seconds`. A line that is not that, or a table without one, is a FormatError
+    /// that names `name` and the line.
+    static FighterActionDurationDatabase FromCsv(std::string_view text, std::string_view name = AssetName);
     std::string ToCsv() const;
 
     /// None for an action that the fighter does not have.

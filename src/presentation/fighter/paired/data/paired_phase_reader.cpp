@@ -109,7 +109,7 @@ PairedImpact ReadImpact(const DataNode& node, const PairedInteractionPhase& phas
     node["with"].To(impact.attackingBodyPart);
     ReadTarget(node, impact.sourceActor, impact);
     impact.contactTime = ReadMark(node["mark"], *phase.animations[impact.sourceActor].clip);
-    impact.effect = &ImpactEffect(node["effect"].As<std::string>());
+    impact.effect = &node["effect"].Lookup(ImpactEffect);
 
     // The slow motion starts on the very frame of the blow, while the clips still hold the contact.
     impact.effects = AttackEffectsSettings::Create(impact.contactTime);
@@ -138,8 +138,8 @@ PairedInteractionPhase ReadPairedPhase(const DataNode& node, const DataNode& doc
         phase.impacts.push_back(ReadImpact(impact, phase));
     }
     for (const DataNode& sound : node.Items("sounds")) {
-        phase.sounds.push_back({&ImpactEffect(sound["effect"].As<std::string>()),
-                                ReadMark(sound["mark"], *phase.animations.initiator.clip)});
+        phase.sounds.push_back(
+            {&sound["effect"].Lookup(ImpactEffect), ReadMark(sound["mark"], *phase.animations.initiator.clip)});
     }
     return phase;
 }
