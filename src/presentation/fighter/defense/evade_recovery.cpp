@@ -40,7 +40,7 @@ bool EvadeRecovery::Advance() {
         return true;
     }
     if (_stage == Stage::Walking && StepBack()) {
-        FighterAlignmentLocomotion::Stop(_animator.Get());
+        FighterAlignmentLocomotion::Halt(_animator.Get());
         _stage = Stage::Settling;
         _secondsLeft = AlignmentWalk::SettleDuration;
     }

@@ -5,7 +5,14 @@
 #include "platform/scene/transform.h"
 #include "presentation/fighter/locomotion/fighter_alignment_locomotion.h"
 
+#include <algorithm>
+
 namespace Varkos::Fighter {
+namespace {
+
+constexpr float SmallestStrideScale = 0.1f;
+
+} // namespace
 
 AlignmentWalk::AlignmentWalk(const Animator& animator, const Vec3& goal, const AlignmentSettings& settings,
                              bool forceWalking)
@@ -19,9 +26,14 @@ bool AlignmentWalk::Step(Animator& animator, const Vec3& goal, const Quat& facin
     Transform& model = animator.GetTransform();
     model.SetRotation(RotateTowards(model.Rotation(), facing, _settings.rotationSpeed * animator.GetTime().Delta()));
     if (_walking) {
-        FighterAlignmentLocomotion::Update(&animator, model.Position(), goal, facing, _shortStep, _animationSpeed);
+        // The clip's strides are a standard body's; a bigger body's are longer, so he takes them slower.
+        const float strideScale = std::max(model.WorldScale().y, SmallestStrideScale);
+        FighterAlignmentLocomotion::Update(&animator, model.Position(), goal, facing, _shortStep,
+                                           _animationSpeed / strideScale);
     }
-    FighterAlignmentLocomotion::Move(model, goal, _settings.approachSpeed, _shortStep);
+    // A walk played slower carries its feet slower: the root keeps their pace, so that a planted foot stays put.
+    const float pace = _walking ? _animationSpeed : 1.0f;
+    FighterAlignmentLocomotion::Move(model, goal, _settings.approachSpeed * pace, _shortStep);
     return glm::distance(model.Position(), goal) <= _settings.positionTolerance &&
            AngleBetween(model.Rotation(), facing) <= _settings.angleTolerance;
 }

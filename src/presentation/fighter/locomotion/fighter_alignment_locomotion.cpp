@@ -52,4 +52,8 @@ void Stop(Animator* animator) {
     Play(animator, AlignmentMotion::Idle, 1.0f);
 }
 
+void Halt(Animator* animator) {
+    Play(animator, AlignmentMotion::Idle, 0.0f);
+}
+
 } // namespace Varkos::Fighter::FighterAlignmentLocomotion

@@ -22,5 +22,8 @@ void Move(Transform& root, const Vec3& targetPosition, float moveSpeed, bool qui
 void Update(Animator* animator, const Vec3& position, const Vec3& targetPosition, const Quat& targetRotation,
             bool shortStep, float animationSpeed);
 void Stop(Animator* animator);
+/// Stops the walk on the spot: its last pose fades into the stance. Played on while it fades, it would carry the
+/// planted feet away from a root that has stopped.
+void Halt(Animator* animator);
 
 } // namespace Varkos::Fighter::FighterAlignmentLocomotion
