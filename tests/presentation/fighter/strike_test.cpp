@@ -31,6 +31,33 @@ protected:
             EXPECT_EQ(muscle->properties.pinWeight, 1.0f);
         }
     }
+
+    std::vector<Capsule> Forearms(const FighterAttackController& fighter, std::initializer_list<Limb> arms) const {
+        std::vector<Capsule> shapes;
+        for (const Limb arm : arms) {
+            for (const HumanBone bone : {BonesOf(arm).middle, BonesOf(arm).end}) {
+                shapes.push_back(fighter.Parts().FindMuscle(fighter.Parts().animator->Bone(bone))->DrawnShape());
+            }
+        }
+        return shapes;
+    }
+
+    /// How deep the striking forearm and glove are in the defender's forearms and gloves, as they are drawn.
+    float DepthInGuard(Limb strikingArm) const {
+        constexpr int Samples = 9;
+        float deepest = 0.0f;
+        for (const Capsule& blow : Forearms(attacker, {strikingArm})) {
+            for (const Capsule& guard : Forearms(defender, {Limb::LeftArm, Limb::RightArm})) {
+                const Capsule core{guard.from, guard.to, 0.0f};
+                for (int sample = 0; sample < Samples; ++sample) {
+                    const Vec3 point = glm::mix(blow.from, blow.to, sample / float(Samples - 1));
+                    deepest =
+                        std::max(deepest, blow.radius + guard.radius - glm::distance(point, core.ClosestPoint(point)));
+                }
+            }
+        }
+        return deepest;
+    }
 };
 
 TEST_F(StrikeTest, IgnoresBadIndexesAndSecondOrders) {
@@ -153,6 +180,25 @@ TEST_F(StrikeTest, BringsAnElbowOrAKneeOntoItsTarget) {
                   0.1f);
         ASSERT_TRUE(RunUntilBothAreFree());
         sparring.Run(0.5);
+    }
+}
+
+TEST_F(StrikeTest, AHeadPunchPartsTheGuardInsteadOfGoingThroughIt) {
+    for (const auto& [strike, arm] : {std::pair{FighterAttackId::RightHandUppercutJaw, Limb::RightArm},
+                                      {FighterAttackId::LeftHandUppercutJaw, Limb::LeftArm},
+                                      {Cross, Limb::RightArm}}) {
+        for (const AttackOutcome outcome : {Hit, Miss}) {
+            Throw(strike, outcome);
+            float deepest = 0.0f;
+            ASSERT_TRUE(RunUntil([&] {
+                deepest = std::max(deepest, DepthInGuard(arm));
+                return attacker.CanAttack() && defender.CanAttack();
+            }));
+            EXPECT_LT(deepest, 0.04f) << attacker.GetAttackName(static_cast<int>(strike))
+                                      << (outcome == Hit ? " landing" : " missing");
+            sparring.Run(0.5);
+            EXPECT_EQ(defender.Parts().ik->GetEffector(Effector::LeftHand).positionWeight, 0.0f);
+        }
     }
 }
 

@@ -93,6 +93,9 @@ void FighterAttackController::SetPairedInteractionLocked(bool locked) {
         if (auto* defense = GetObject().GetComponent<FighterDefenseController>()) {
             defense->CancelDefense();
         }
+        if (_parts.ik) {
+            _guard.Release(*_parts.ik);
+        }
     }
     _pairedInteractionLocked = locked;
 }
@@ -152,8 +155,19 @@ void FighterAttackController::UpdateIK() {
     }
     SnapIKTargets(*_parts.ik);
     if (_strike) {
+        _guard.Release(*_parts.ik);
         _strike->Aim();
+    } else {
+        _guard.Follow(IncomingBlow(), _parts, GetTime().Delta());
     }
+}
+
+const Strike* FighterAttackController::IncomingBlow() const {
+    const FighterAttackController* opponent = _opponent.Get();
+    if (opponent == nullptr || !opponent->_strike || opponent->_strike->Facts().defender.ik != _parts.ik) {
+        return nullptr;
+    }
+    return opponent->_strike->BlowThroughGuard();
 }
 
 } // namespace Varkos::Fighter

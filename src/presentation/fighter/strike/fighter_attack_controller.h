@@ -2,6 +2,7 @@
 
 #include "base/event.h"
 #include "platform/scene/component.h"
+#include "presentation/fighter/strike/guard_opening.h"
 #include "presentation/fighter/strike/standing_knockout.h"
 #include "presentation/fighter/strike/strike.h"
 
@@ -72,12 +73,14 @@ private:
     const FighterAttack* FindAttack(int arrayIndex) const;
     FighterAttackController* FindNearestFighter() const;
     void UpdateIK();
+    const Strike* IncomingBlow() const;
 
     const FighterAttackProfile* _profile;
     FighterParts _parts;
     Handle<FighterAttackController> _opponent;
     std::shared_ptr<RunningStrike> _strike; ///< Shared with the frame that runs it, since a listener may replace it.
     StandingKnockout _knockout;
+    GuardOpening _guard;
     Subscription _ikHook;
     bool _pairedInteractionLocked = false;
     bool _defenseLocked = false;

@@ -59,6 +59,16 @@ void RunningStrike::Aim() const {
     }
 }
 
+const Strike* RunningStrike::BlowThroughGuard() const {
+    // A knockout is left to the clip's own guard: the fall that it starts is tuned from that pose, and a body thrown
+    // from another one may land through the floor or fail to lie flat.
+    using enum AttackOutcome;
+    if (!_entered || _ended || _strike.outcome == Block || _strike.outcome == Evade || _strike.outcome == Knockout) {
+        return nullptr;
+    }
+    return &_strike;
+}
+
 void RunningStrike::Cancel() {
     if (!_ended && _startedDefense) {
         _startedDefense->CancelDefense();

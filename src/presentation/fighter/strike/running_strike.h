@@ -28,6 +28,10 @@ public:
     /// After animation, before the IK solves.
     void Aim() const;
 
+    /// The blow that the defender's guard must make way for, while it is under way: none for a block, which is
+    /// meant to meet it, for an evade, which takes the whole body out of its way, and for a knockout.
+    const Strike* BlowThroughGuard() const;
+
     /// Ends it, and the defence that it started.
     void Cancel();
 

@@ -1,0 +1,150 @@
+#include "presentation/fighter/strike/guard_opening.h"
+
+#include "platform/animation/animator.h"
+#include "platform/physics/ragdoll/muscle.h"
+#include "platform/scene/transform.h"
+#include "presentation/fighter/anatomy/ik_goals.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace Varkos::Fighter {
+namespace {
+
+/// Daylight left between the blow and the guard, so that the two are seen to miss each other.
+constexpr float Margin = 0.02f;
+/// Where the forearm is kept clear, as shares of its length from the elbow: the hand itself is the last.
+constexpr std::array ForearmShares{0.5f, 0.75f, 1.0f};
+/// Used for a bone without a body.
+constexpr float FallbackRadius = 0.05f;
+constexpr std::array Arms{Limb::LeftArm, Limb::RightArm};
+
+Vec3 ClosestOnSegment(const Vec3& point, const Vec3& from, const Vec3& to) {
+    const Vec3 along = to - from;
+    const float lengthSquared = glm::dot(along, along);
+    const float share =
+        lengthSquared > 1e-9f ? std::clamp(glm::dot(point - from, along) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+    return from + share * along;
+}
+
+float RadiusOf(const FighterParts& parts, const Transform* bone) {
+    const Muscle* muscle = parts.FindMuscle(bone);
+    return muscle != nullptr ? muscle->DrawnShape().radius : FallbackRadius;
+}
+
+/// The space that the blow takes: its limb as it is now, the way that is left to where it lands, and the
+/// striker's other forearms, which come in close with it.
+struct BlowPath {
+    std::vector<std::pair<Vec3, Vec3>> segments;
+    float radius = 0.0f;
+
+    /// How far a point must move to be clear of the path by `clearance`; zero when it is clear.
+    Vec3 Push(const Vec3& point, float clearance, const Vec3& aside) const {
+        Vec3 deepest{0.0f};
+        for (const auto& [from, to] : segments) {
+            const Vec3 away = point - ClosestOnSegment(point, from, to);
+            const float distance = glm::length(away);
+            const float depth = radius + clearance - distance;
+            if (depth > glm::length(deepest)) {
+                deepest = depth * (distance > 1e-4f ? away / distance : aside);
+            }
+        }
+        return deepest;
+    }
+};
+
+BlowPath PathOf(const Strike& strike, Limb limb) {
+    const Animator& attacker = *strike.attacker.animator;
+    const LimbBones bones = BonesOf(limb);
+    const Vec3 tip = strike.StrikePoint();
+    const float radius = std::max(RadiusOf(strike.attacker, attacker.Bone(bones.middle)),
+                                  RadiusOf(strike.attacker, attacker.Bone(bones.end)));
+    BlowPath path{.segments = {{attacker.Bone(bones.middle)->Position(), tip}, {tip, strike.ContactPoint()}},
+                  .radius = radius};
+    for (const Limb arm : Arms) {
+        if (arm != limb) {
+            const LimbBones forearm = BonesOf(arm);
+            path.segments.emplace_back(attacker.Bone(forearm.middle)->Position(),
+                                       attacker.Bone(forearm.end)->Position());
+        }
+    }
+    return path;
+}
+
+/// The hand's shift that clears the whole forearm: moving the hand carries a point of the forearm by its share.
+Vec3 ClearingShift(const BlowPath& path, const FighterParts& defender, Limb arm) {
+    const Animator& animator = *defender.animator;
+    const LimbBones bones = BonesOf(arm);
+    const Transform& elbow = *animator.Bone(bones.middle);
+    const Transform& hand = *animator.Bone(bones.end);
+    const float clearance = std::max(RadiusOf(defender, &elbow), RadiusOf(defender, &hand)) + Margin;
+    const Vec3 aside = (arm == Limb::LeftArm ? -1.0f : 1.0f) * defender.Model().Right();
+    Vec3 shift{0.0f};
+    for (const float share : ForearmShares) {
+        const Vec3 push = path.Push(glm::mix(elbow.Position(), hand.Position(), share), clearance, aside) / share;
+        if (glm::length(push) > glm::length(shift)) {
+            shift = push;
+        }
+    }
+    return shift;
+}
+
+/// How quickly the hands ease aside: quick enough to clear a punch, slow enough never to jump.
+constexpr float OpenSeconds = 0.02f;
+/// And back to the guard that the clip holds, once the blow is over.
+constexpr float CloseSeconds = 0.08f;
+constexpr float MaxHandSpeed = 4.0f;
+/// A shift below this is the clip's own guard.
+constexpr float Settled = 0.001f;
+
+/// The guard opens as far as the blow needs, and stays so until it is over: a hand that darted back in while the
+/// fist or the forearm still passes would be hit by it.
+Vec3 Widened(const Vec3& held, const Vec3& needed) {
+    const float length = glm::length(needed);
+    if (length <= 0.0f) {
+        return held;
+    }
+    const Vec3 direction = needed / length;
+    return held + std::max(0.0f, length - glm::dot(held, direction)) * direction;
+}
+
+} // namespace
+
+void GuardOpening::Follow(const Strike* blow, const FighterParts& guard, float seconds) {
+    FullBodyIk* ik = guard.ik.Get();
+    if (ik == nullptr || !guard.animator) {
+        return;
+    }
+    const std::optional<Limb> limb =
+        blow != nullptr && blow->attacker.animator ? GetLimb(blow->Definition().attackingBodyPart) : std::nullopt;
+    bool settled = true;
+    for (const Limb arm : Arms) {
+        _held[arm] = limb ? Widened(_held[arm], ClearingShift(PathOf(*blow, *limb), guard, arm)) : Vec3{0.0f};
+        _shift[arm] = SmoothDamp(_shift[arm], _held[arm], _velocity[arm], limb ? OpenSeconds : CloseSeconds,
+                                 MaxHandSpeed, seconds);
+        settled &= !limb && glm::length(_shift[arm]) < Settled;
+    }
+    if (settled) {
+        Release(*ik);
+        return;
+    }
+    _holding = true;
+    for (const Limb arm : Arms) {
+        IkEffector& hand = ik->GetEffector(EndEffectorOf(arm));
+        SetGoalPosition(hand, hand.bone->Position() + _shift[arm], 1.0f);
+    }
+}
+
+void GuardOpening::Release(FullBodyIk& ik) {
+    if (!std::exchange(_holding, false)) {
+        return;
+    }
+    for (const Limb arm : Arms) {
+        ik.GetEffector(EndEffectorOf(arm)).positionWeight = 0.0f;
+        _shift[arm] = _velocity[arm] = _held[arm] = Vec3{0.0f};
+    }
+}
+
+} // namespace Varkos::Fighter
