@@ -13,7 +13,7 @@ namespace {
 
 constexpr int Supersampling = 2;
 /// How far the camera can pan before the picture runs out, as shares of the visible width and height.
-constexpr Vec2 PanRoom{0.35f, 0.12f};
+constexpr Vec2 PanRoom{0.35f, 0.2f};
 /// How far a zoom may stretch the picture, either way, before it is painted anew for sharpness.
 constexpr float MostStretch = 1.25f;
 
@@ -38,13 +38,13 @@ void Backdrop::Draw(const std::vector<MeshRenderer*>& scenery, const View& view,
         _painting.reset();
 
     const bool isRescaled = isNextFrame && content != _content && IsRescaled(content);
-    if (isRescaled && isScaleSteady && !_painting)
-        _painting.emplace(content, wanted.Grown(Vec2(wanted.Size()) * PanRoom));
+    const bool isPanningOut = isNextFrame && content == _content && IsNearEdge(wanted);
+    if (((isRescaled && isScaleSteady) || isPanningOut) && !_painting)
+        _painting.emplace(content, AreaAround(wanted));
     if (_painting)
         PaintSome(view, wanted, assets);
 
-    const bool serves = _picture && _painting == std::nullopt && _content.pixelsPerMetre == view.pixelsPerMetre &&
-                        wanted.Within(_area) == wanted;
+    const bool serves = _picture && _content.pixelsPerMetre == view.pixelsPerMetre && wanted.Within(_area) == wanted;
     if (const std::optional<PixelRect> source =
             !serves && isRescaled ? StretchedSource(wanted, view.pixelsPerMetre) : std::nullopt) {
         RenderTarget::BindScreen(view.screen.Size());
@@ -52,7 +52,7 @@ void Backdrop::Draw(const std::vector<MeshRenderer*>& scenery, const View& view,
         return;
     }
     if (!serves || content != _content) {
-        _painting.emplace(content, wanted.Grown(Vec2(wanted.Size()) * PanRoom));
+        _painting.emplace(content, AreaAround(wanted));
         PaintSome(view, wanted, assets, std::numeric_limits<int>::max());
     }
     RenderTarget::BindScreen(view.screen.Size());
@@ -60,10 +60,28 @@ void Backdrop::Draw(const std::vector<MeshRenderer*>& scenery, const View& view,
 }
 
 void Backdrop::WarmUp(const View& view) {
-    const RenderTarget small(PixelSize(2 * Supersampling), RenderTarget::Kind::Color);
+    // The rasteriser builds a copy for each kind of target, and a painting copies into a texture as well. A clear
+    // within a scissor box is drawn, which needs code of its own too.
+    const RenderTarget small(PixelSize(2 * Supersampling), RenderTarget::Kind::ColorWithDepth);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
     small.Clear();
+    glDisable(GL_SCISSOR_TEST);
+    small.Clear();
+    const RenderTarget smaller(PixelSize(Supersampling), RenderTarget::Kind::Color);
+    smaller.Bind();
+    small.CopyOut({}, small.Size(), {}, smaller.Size());
     RenderTarget::BindScreen(view.screen.Size());
     small.CopyOut({}, small.Size(), view.visible.min, PixelSize(3));
+}
+
+PixelRect Backdrop::AreaAround(const PixelRect& wanted) {
+    return wanted.Grown(Vec2(wanted.Size()) * PanRoom);
+}
+
+bool Backdrop::IsNearEdge(const PixelRect& wanted) const {
+    const PixelSize least = Vec2(wanted.Size()) * (PanRoom / 2.0f);
+    return wanted.Grown(least).Within(_area) != wanted.Grown(least);
 }
 
 bool Backdrop::IsRescaled(const Content& content) const {

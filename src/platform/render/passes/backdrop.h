@@ -13,7 +13,8 @@ namespace Kestrava::Engine {
 /// The scenery, kept as a picture that is larger than what is seen, so that a frame only has to copy a part of it.
 /// While the camera zooms from one frame to the next, the picture is stretched rather than painted in every frame.
 /// Once the scale stands still, the picture is painted anew a band at a time over the next frames, and stretched
-/// until it is done; anything else that the picture no longer serves has it painted at once.
+/// until it is done; so it is too, around the camera, once the camera has panned near its edge. Anything else that
+/// the picture no longer serves has it painted at once.
 class Backdrop {
 public:
     /// How much of a picture, in its supersampled pixels, is painted in a frame after a zoom. The scenery costs tens of
@@ -60,6 +61,11 @@ private:
     static void DrawPiece(const Piece& piece, const Mat4& toClip, GpuAssets& assets);
     /// Paints the next rows, about `pixels` of them, and puts the picture to use once it is done.
     void PaintSome(const View& view, const PixelRect& wanted, GpuAssets& assets, int pixels = PixelsPerFrame);
+    /// The part of the view's plane that a picture for `wanted` covers, with room to pan and zoom out.
+    static PixelRect AreaAround(const PixelRect& wanted);
+    /// Whether the camera has panned through more than half of the picture's room on some side. The picture is then
+    /// painted anew around it while it still serves, so that a zoom soon after does not run out of picture.
+    bool IsNearEdge(const PixelRect& wanted) const;
     /// Whether nothing but the scale differs from the picture.
     bool IsRescaled(const Content& content) const;
     /// The part of the picture that shows, at its own scale, what `wanted` shows at `pixelsPerMetre`; none when the

@@ -8,12 +8,22 @@
 namespace Kestrava::Engine {
 namespace {
 
-Image ReadImage(const Texture& texture) {
-    if (!texture)
-        return Image({1, 1}, {255, 255, 255, 255});
-    Image image = Image::FromSvg(ReadAsset(texture.asset));
+Image Decode(const std::string& svg) {
+    Image image = Image::FromSvg(svg);
     image.Premultiply();
     return image;
+}
+
+/// Waits for the picture where it is being decoded already.
+Image ReadImage(const Texture& texture, std::map<std::string, std::future<Image>>& decoding) {
+    if (!texture)
+        return Image({1, 1}, {255, 255, 255, 255});
+    if (const auto started = decoding.find(texture.asset); started != decoding.end()) {
+        Image image = started->second.get();
+        decoding.erase(started);
+        return image;
+    }
+    return Decode(ReadAsset(texture.asset));
 }
 
 } // namespace
@@ -34,9 +44,25 @@ const ShaderProgram& GpuAssets::Use(const Material& material, const MaterialProp
 const GpuTexture& GpuAssets::Get(const Texture& texture) {
     if (const auto known = _textures.find(texture.asset); known != _textures.end())
         return known->second;
-    return _textures
-        .try_emplace(texture.asset, ReadImage(texture), GpuTexture::Filter::Linear, GpuTexture::Wrap::Repeat)
+    Image image = ReadImage(texture, _decoding);
+    return _textures.try_emplace(texture.asset, image, GpuTexture::Filter::Linear, GpuTexture::Wrap::Repeat)
         .first->second;
+}
+
+void GpuAssets::Prefetch(const std::vector<Material>& materials, const MaterialProperties& overrides) {
+    for (const Material& material : materials)
+        Prefetch(material.properties);
+    Prefetch(overrides);
+}
+
+void GpuAssets::Prefetch(const MaterialProperties& properties) {
+    for (const auto& [name, value] : properties.All()) {
+        const auto* texture = std::get_if<Texture>(&value);
+        if (texture == nullptr || !*texture || _textures.contains(texture->asset) || _decoding.contains(texture->asset))
+            continue;
+        // The file is read here, since finding assets is not meant for other threads; only decoding is moved.
+        _decoding.emplace(texture->asset, std::async(std::launch::async, Decode, ReadAsset(texture->asset)));
+    }
 }
 
 void GpuAssets::Apply(const ShaderProgram& program, const MaterialProperties& properties) {

@@ -5,6 +5,8 @@
 #include "platform/render/gl/vertex_array.h"
 #include "platform/render/material.h"
 
+#include <future>
+
 namespace Kestrava::Engine {
 
 /// The shaders and textures that one camera has needed so far.
@@ -20,14 +22,22 @@ public:
 
     /// With premultiplied alpha.
     const GpuTexture& Get(const Texture& texture);
+    /// Begins to decode the textures of the materials and overrides on a thread of their own, unless they are known
+    /// or on their way, so that their first use does not stall a frame. A picture takes tens of milliseconds.
+    void Prefetch(const std::vector<Material>& materials, const MaterialProperties& overrides);
     /// Frees every texture; those still in use are read again.
-    void ForgetTextures() { _textures.clear(); }
+    void ForgetTextures() {
+        _textures.clear();
+        _decoding.clear();
+    }
 
 private:
     void Apply(const ShaderProgram& program, const MaterialProperties& properties);
+    void Prefetch(const MaterialProperties& properties);
 
     std::map<std::string, ShaderProgram> _shaders;
     std::map<std::string, GpuTexture> _textures;
+    std::map<std::string, std::future<Image>> _decoding;
 };
 
 // Every mesh shader takes position, normal, uv, colour and channel at the locations 0 to 4.

@@ -62,6 +62,9 @@ void WorldPainter::WarmUp(const View& view) {
 void WorldPainter::PaintVisiblePart(const Scene& scene, const View& view, Color background) {
     if (!_isWarm)
         WarmUp(view);
+    // A fighter is in the scene before he walks into sight, which gives his pictures time to be decoded.
+    for (const SkinnedMeshRenderer* renderer : FindEnabled<SkinnedMeshRenderer>(scene))
+        _assets.Prefetch(renderer->materials, renderer->overrides);
     const std::vector<Figure> figures = FiguresInSight(scene, view);
     if (!figures.empty()) {
         _shadows.Render(figures, _assets);

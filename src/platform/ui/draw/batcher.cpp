@@ -112,6 +112,16 @@ void Batcher::Flush() {
     _topBatch.Reset(_targetSize);
 }
 
+void Batcher::WarmUp(const DrawState& state) {
+    _upload.assign(3, Vertex{});
+    _array.SetVertices(0, _upload);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Apply(state);
+    _array.Draw(0, _upload.size());
+    glDisable(GL_BLEND);
+    _upload.clear();
+}
+
 void Batcher::Apply(const DrawState& state) {
     auto program = _programs.find(state.features);
     if (program == _programs.end()) {

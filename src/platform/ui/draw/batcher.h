@@ -53,6 +53,9 @@ public:
     /// A convex polygon within `bounds`, which are whole pixels of the target.
     void Add(const DrawState& state, std::span<const Vertex> polygon, const Box& bounds);
     void Flush();
+    /// Builds the shader of a state without a texture, and has the rasteriser build its code for the bound target,
+    /// by drawing a triangle of no area. Either costs tens of milliseconds at first use.
+    void WarmUp(const DrawState& state);
 
     /// The vertices that the batcher has room for, which follows the largest flush and not the history of its batches.
     std::size_t HeldVertices() const { return _added.capacity() + _upload.capacity(); }

@@ -27,6 +27,24 @@ std::vector<Box> Outside(std::span<const Box> boxes, const Box& area) {
     return pieces;
 }
 
+/// The states that panels are drawn with besides those of the first screen, which it meets at once: rounded, hollow
+/// and clipped boxes and their gradients. Each takes tens of milliseconds to build, so they are built one a frame in
+/// the first frames, which the loading screen shows.
+constexpr unsigned WarmFeatures[] = {
+    Rounded | Hollow | Clipped,
+    Rounded | Clipped,
+    Rounded | Hollow,
+    Rounded,
+    Clipped,
+    Hollow | Clipped,
+    Linear | Rounded,
+    Linear | Rounded | Clipped,
+    Radial | Rounded,
+    Radial | Rounded | Clipped,
+    Linear | Rounded | Hollow,
+    0,
+};
+
 Vec4 Premultiplied(Color color) {
     return {color.Rgb() * color.a, color.a};
 }
@@ -50,6 +68,17 @@ void Renderer::Draw(const Services& services, const Display& screen) {
     }
     FillAreas(_tiles.TranslucentBoxes(choice), {Copy, picture, true}, Vec4(1.0f));
     _batcher.Flush();
+    WarmUpNextShader();
+}
+
+void Renderer::WarmUpNextShader() {
+    if (_warmShaders == std::size(WarmFeatures) || _layers.empty()) {
+        return;
+    }
+    // Panels are drawn into the layer, and the rasteriser's code depends on the target.
+    _layers.front().Bind();
+    _batcher.WarmUp({WarmFeatures[_warmShaders++]});
+    RenderTarget::BindScreen(_size);
 }
 
 TileChoice Renderer::ChooseTiles(const Display& screen, bool isMended) const {

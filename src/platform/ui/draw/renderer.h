@@ -23,6 +23,8 @@ private:
     void DrawLayer(std::size_t depth, std::size_t first, std::size_t end, std::span<const Box> areas);
     void DrawGroup(std::size_t depth, std::size_t index, std::span<const Box> areas);
     void BindLayer(std::size_t depth);
+    /// Readies one more of the shaders that panels are drawn with, so that none stalls a frame when first met.
+    void WarmUpNextShader();
     /// Fills areas with the same pixels of the state's texture times a premultiplied colour, or with the colour alone
     /// when it has none.
     void FillAreas(std::span<const Box> areas, const DrawState& state, Vec4 color);
@@ -34,6 +36,7 @@ private:
     Atlas _atlas;
     Batcher _batcher;
     std::deque<RenderTarget> _layers; ///< The UI's picture, then a scratch layer for each depth of fading groups.
+    std::size_t _warmShaders = 0;
 };
 
 } // namespace Kestrava::Engine::Ui
