@@ -183,6 +183,31 @@ TEST_F(StrikeTest, BringsAnElbowOrAKneeOntoItsTarget) {
     }
 }
 
+TEST_F(StrikeTest, ABodyBlowThatLandsBendsTheDefenderRoundItAndLetsHimStraightenUp) {
+    for (const FighterAttackId strike :
+         {FighterAttackId::LeftHandShortLeftLiver, FighterAttackId::LeftHandLongFrontRightLiver,
+          FighterAttackId::LeftHandLongSideRightLiver}) {
+        const std::string name = attacker.GetAttackName(static_cast<int>(strike));
+        const std::string& flinch =
+            StandardAttackProfile().Attacks()[static_cast<int>(strike)]->definition.hitReaction.flinch;
+        ASSERT_FALSE(flinch.empty()) << name;
+        const float standing = DefendersHead().y;
+        Throw(strike, Hit);
+        ASSERT_TRUE(RunUntilImpact()) << name;
+        sparring.Step();
+        EXPECT_EQ(defender.Parts().animator->CurrentState(0).name, flinch) << name;
+        float lowest = standing;
+        for (int frame = 0; frame < 24; ++frame) {
+            sparring.Step();
+            lowest = std::min(lowest, DefendersHead().y);
+        }
+        EXPECT_GT(standing - lowest, 0.08f) << name;
+        ASSERT_TRUE(RunUntilBothAreFree()) << name;
+        sparring.Run(1.0);
+        EXPECT_NEAR(DefendersHead().y, standing, 0.03f) << name;
+    }
+}
+
 TEST_F(StrikeTest, AHeadPunchPartsTheGuardInsteadOfGoingThroughIt) {
     for (const auto& [strike, arm] : {std::pair{FighterAttackId::RightHandUppercutJaw, Limb::RightArm},
                                       {FighterAttackId::LeftHandUppercutJaw, Limb::LeftArm},

@@ -2,6 +2,8 @@
 
 #include "presentation/fighter/anatomy/anatomy.h"
 
+#include <string>
+
 namespace Varkos::Fighter {
 
 /// The animator layer that plays a strike or a defence. The layers are named after these.
@@ -100,6 +102,9 @@ struct HitReactionSettings {
     bool enabled = false;
     float velocityChange = 0.0f; ///< m/s
     float unPin = 0.0f;          ///< The share of its weights that the muscle loses. 0..1.
+    /// The defender's animator state that a landed blow plays, so that he bends round it where the camera sees it;
+    /// empty leaves the reaction to the push alone.
+    std::string flinch;
 
     bool Pushes() const { return enabled && velocityChange > 0.0f; }
     void Clamp();

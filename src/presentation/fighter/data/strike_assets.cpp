@@ -31,6 +31,7 @@ void ReadFields(const DataNode& node, AttackDefinition& definition, StrikeTuning
     node.Read("maxIKCorrection", definition.maxIKCorrection);
     node.Read("push", definition.hitReaction.velocityChange);
     node.Read("unPin", definition.hitReaction.unPin);
+    node.Read("flinch", definition.hitReaction.flinch);
     node.Read("hitStop", definition.effects.hitStop.duration);
     node.Read("distance", tuning.distance);
     node.Read("distanceTolerance", tuning.distanceTolerance);

@@ -153,6 +153,7 @@ void RunningStrike::Land() {
         KnockOut(*_strike.defender.puppet);
     }
     PushDefender(_strike, _contact, _profile.knockout, *_defender);
+    PlayFlinch(_strike);
 }
 
 void RunningStrike::KnockOut(Ragdoll& victim) {

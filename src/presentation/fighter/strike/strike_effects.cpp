@@ -12,6 +12,9 @@
 namespace Varkos::Fighter {
 namespace {
 
+/// Long enough that the guard does not jump from the blow's pose; the push carries the first frames.
+constexpr float FlinchBlendSeconds = 0.12f;
+
 const FighterImpactEffect* EffectOf(const Strike& strike, const FighterAttackProfile& profile) {
     if (strike.outcome == AttackOutcome::Evade) {
         return profile.evadeImpactEffect;
@@ -67,6 +70,15 @@ void PushDefender(const Strike& strike, const StrikeContact& contact, const Knoc
     } else {
         puppet->Hit({muscle->Index(), reaction.unPin, force, impact.position});
     }
+}
+
+void PlayFlinch(const Strike& strike) {
+    const std::string& state = strike.Definition().hitReaction.flinch;
+    Animator* animator = strike.defender.animator.Get();
+    if (strike.outcome != AttackOutcome::Hit || state.empty() || animator == nullptr) {
+        return;
+    }
+    animator->CrossFade(state, FlinchBlendSeconds, 0);
 }
 
 } // namespace Varkos::Fighter

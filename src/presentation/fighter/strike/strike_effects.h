@@ -13,4 +13,7 @@ void PlayStrikeEffects(const Strike& strike, const FighterAttackProfile& profile
 void PushDefender(const Strike& strike, const StrikeContact& contact, const KnockoutSettings& knockout,
                   Component& defender);
 
+/// Bends a defender whom the blow has hurt, but not knocked out, round it, by the strike's `flinch`.
+void PlayFlinch(const Strike& strike);
+
 } // namespace Varkos::Fighter
