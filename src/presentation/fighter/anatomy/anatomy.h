@@ -38,6 +38,22 @@ enum class HitTarget {
 
 inline constexpr int HitTargetCount = 23;
 
+/// A blow to one of these takes the leg: it is blocked low, and a knockout there drops the fighter where he stands.
+constexpr bool IsLegTarget(HitTarget target) {
+    using enum HitTarget;
+    switch (target) {
+    case LeftThigh:
+    case RightThigh:
+    case LeftKnee:
+    case RightKnee:
+    case LeftShin:
+    case RightShin:
+        return true;
+    default:
+        return false;
+    }
+}
+
 enum class AttackingBodyPart {
     LeftFist,
     RightFist,

@@ -3,6 +3,8 @@
 namespace Varkos::Fighter::AttackDefenseClassifier {
 
 BlockZone GetZone(HitTarget target) {
+    if (IsLegTarget(target))
+        return BlockZone::Low;
     using enum HitTarget;
     switch (target) {
     case LeftTemple:
@@ -15,13 +17,6 @@ BlockZone GetZone(HitTarget target) {
     case Neck:
     case RightShoulder:
         return BlockZone::High;
-    case LeftThigh:
-    case RightThigh:
-    case LeftKnee:
-    case RightKnee:
-    case LeftShin:
-    case RightShin:
-        return BlockZone::Low;
     default:
         return BlockZone::Middle;
     }

@@ -20,6 +20,8 @@ KnockoutFall KnockoutFallOf(HitTarget target) {
     constexpr float ChinPush = 0.6f;
     constexpr float BodyPush = 0.25f;
     constexpr float LegPush = 0.35f;
+    if (IsLegTarget(target))
+        return {"KnockoutLeg", LegPush};
     using enum HitTarget;
     switch (target) {
     case LeftTemple:
@@ -36,13 +38,6 @@ KnockoutFall KnockoutFallOf(HitTarget target) {
     case RightLiver:
     case Groin:
         return {"KnockoutBody", BodyPush};
-    case LeftThigh:
-    case RightThigh:
-    case LeftKnee:
-    case RightKnee:
-    case LeftShin:
-    case RightShin:
-        return {"KnockoutLeg", LegPush};
     default:
         return {"KnockoutChin", ChinPush};
     }
