@@ -76,6 +76,7 @@ TEST(Clip, MistakesNameTheirFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"clip A\n key 0 nowhere", "test.clips:2: unknown pose 'nowhere'"},
         {"clip A\n key 0 stand\n\n hips at 0 x 0", "test.clips:4: 'x' is not a number"},
+        {"clip A\n key 0 stand\n hips at 0 1e30 0", "test.clips:3: '1e30' is not a number from -1e6 to 1e6"},
         {"clip A\n key 0 stand\n leftHand in LeftFoot 0 0 0", "test.clips:3: 'in' takes a bone of the trunk"},
         {"clip A\n key 1 stand\n key 1 stand", "test.clips:1: the keys of clip 'A' are out of order"},
         {"pose p from p\nclip A\n key 1 p", "test.clips:1: pose 'p' is made from itself"},

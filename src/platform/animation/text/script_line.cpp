@@ -54,11 +54,17 @@ std::string_view ScriptLine::Word() {
 }
 
 float ScriptLine::Number() {
+    // Angles, lengths, seconds and weights: a number this large is a slip of the keyboard, which would fling a bone
+    // out of the picture rather than stop the start.
+    constexpr float Largest = 1e6f;
     const std::string_view word = Word();
     float value = 0.0f;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
         Fail("'" + std::string(word) + "' is not a number");
+    }
+    if (std::abs(value) > Largest) {
+        Fail("'" + std::string(word) + "' is not a number from -1e6 to 1e6");
     }
     return value;
 }
