@@ -36,11 +36,22 @@ TEST(Clip, KeepsAPlantedFootStillThroughAPivotALungeAndUntilItsStep) {
 
 TEST(Clip, EasingShapesTheWayToAKey) {
     const std::pair<std::string, float> cases[] = {
-        {"stop", 0.156f}, {"snap", 0.0625f}, {"linear", 0.25f}, {"burst", 0.466f}};
+        {"stop", 0.156f}, {"snap", 0.0625f}, {"linear", 0.25f}, {"burst", 0.436f}};
     for (const auto& [easing, share] : cases) {
         const auto clips = TestClips("clip A\n key 0 stand\n key 1 " + easing + "\n hips at 1 0.88 0");
         EXPECT_NEAR(clips.Get("A").Sample(0.25f, Actors)[Hips].position.x, share, 0.001f) << easing;
     }
+}
+
+TEST(Clip, ABurstOutOfAHoldGathersSpeedOverAFewFrames) {
+    const auto clips = TestClips("clip A\n key 0 stand\n key 0.2 stand\n key 0.35 burst\n hips at 0.5 0.88 0");
+    const auto x = [&](int frame) { return clips.Get("A").Sample(0.2f + frame / 60.0f, Actors)[Hips].position.x; };
+    float largestChange = 0.0f;
+    for (int frame = 0; frame < 9; ++frame) {
+        largestChange = std::max(largestChange, std::abs(x(frame + 1) - 2.0f * x(frame) + x(frame - 1)));
+    }
+    EXPECT_LT(largestChange, 0.06f);
+    EXPECT_NEAR(x(9), 0.5f, 0.001f);
 }
 
 TEST(Clip, ALoopFlowsThroughItsSeam) {

@@ -7,6 +7,11 @@ namespace {
 constexpr float MaxSpeedRatio = 3.0f;
 constexpr float SnapSpeedRatio = 2.0f;
 constexpr float BurstSpeedRatio = 2.2f;
+/// How long a burst takes to reach its speed. One that left at once would jump out of the stillness before it, which
+/// the eye sees as a pop; a few frames of acceleration still read as a recoil.
+constexpr float BurstRampSeconds = 0.05f;
+/// The most of a span that the ramp may take, so that a short burst still bursts.
+constexpr float LongestBurstRamp = 0.4f;
 
 Vec4 Slope(const SplineKnot& from, const SplineKnot& to) {
     return to.seconds > from.seconds ? (to.value - from.value) / (to.seconds - from.seconds) : Vec4(0.0f);
@@ -22,6 +27,14 @@ Vec4 FlowSpeed(const SplineKnot& before, const SplineKnot& knot, const SplineKno
     const Vec4 limit = MaxSpeedRatio * glm::min(glm::abs(arriving), glm::abs(leaving));
     const Vec4 keepsGoing(glm::greaterThan(arriving * leaving, Vec4(0.0f)));
     return keepsGoing * glm::clamp(Slope(before, after), -limit, limit);
+}
+
+/// The share of a burst's span, which lasts `span` seconds, that the curve has reached at the share `t` of the time: it
+/// gathers speed evenly over the ramp, then its clock runs a little fast, so that the span still ends on time.
+float BurstProgress(float t, float span) {
+    const float ramp = std::min(LongestBurstRamp, BurstRampSeconds / span);
+    const float pace = 1.0f / (1.0f - 0.5f * ramp);
+    return t < ramp ? pace * t * t / (2.0f * ramp) : pace * (t - 0.5f * ramp);
 }
 
 } // namespace
@@ -42,7 +55,10 @@ Vec4 EvaluateSpline(const std::array<SplineKnot, 4>& knots, float seconds) {
     } else if (to.easing == Easing::Linear) {
         leaving = arriving = slope;
     }
-    const float t = (seconds - from.seconds) / span;
+    float t = (seconds - from.seconds) / span;
+    if (to.easing == Easing::Burst) {
+        t = BurstProgress(t, span);
+    }
     const float rest = 1.0f - t;
     return from.value + span * t * (t * (3.0f - 2.0f * t) * slope + rest * rest * leaving - t * rest * arriving);
 }
