@@ -23,10 +23,18 @@ constexpr float FlatFootTolerance = 0.02f;
 /// Below this share of his standing height, his hips are on the way down and his feet are no longer his support.
 constexpr float StandingHipsShare = 0.6f;
 
+/// A bone that moves less than this in a frame has come to rest.
+constexpr float StillStep = 0.01f;
+
 /// How far a bone is from where its last two frames carry it. A bone that stops dead, as a fist on its target does,
-/// is not a pop: only one that is also away from where it was.
-float PopOf(Vec3 now, Vec3 last, Vec3 beforeLast) {
-    return std::min(glm::distance(now, 2.0f * last - beforeLast), glm::distance(now, last));
+/// is not a pop: neither one that stops on a frame, nor one that comes to rest between this frame and the next on the
+/// way that it was going. Only a bone that is also off that way, or beyond it.
+float PopOf(Vec3 next, Vec3 now, Vec3 last, Vec3 beforeLast) {
+    const Vec3 carried = 2.0f * last - beforeLast;
+    if (glm::distance(next, now) <= StillStep) {
+        return glm::distance(now, Capsule{last, carried, 0.0f}.ClosestPoint(now));
+    }
+    return std::min(glm::distance(now, carried), glm::distance(now, last));
 }
 
 /// The least distance between two segments.
@@ -127,9 +135,13 @@ MotionProbe::MotionProbe(const Sparring& sparring) {
 }
 
 void MotionProbe::Raise(float& figure, Worst& at, float value, int fighter, HumanBone bone) const {
+    Raise(figure, at, value, fighter, bone, _frames);
+}
+
+void MotionProbe::Raise(float& figure, Worst& at, float value, int fighter, HumanBone bone, int frame) const {
     if (value > figure) {
         figure = value;
-        at = {_frames, fighter, bone};
+        at = {frame, fighter, bone};
     }
 }
 
@@ -152,17 +164,22 @@ void MotionProbe::ObserveBones(Watched& watched) {
     for (std::size_t index = 0; index < watched.bones.size(); ++index) {
         const Vec3 now = watched.bones[index]->Position();
         _sawNonFinitePose |= !std::isfinite(glm::length(now));
-        const bool seen = StageView::InView(now, centre) && StageView::InView(watched.last[index], centre) &&
-                          StageView::InView(watched.beforeLast[index], centre);
+        const Vec3 last = watched.last[index];
+        const Vec3 beforeLast = watched.beforeLast[index];
+        const Vec3 older = watched.older[index];
+        const bool seen =
+            StageView::InView(now, centre) && StageView::InView(last, centre) && StageView::InView(beforeLast, centre);
         const HumanBone bone = static_cast<HumanBone>(index);
-        if (_frames >= 2 && seen) {
-            Raise(_figures.pop, _figures.popAt, PopOf(now, watched.last[index], watched.beforeLast[index]),
-                  watched.index, bone);
+        // The last frame is judged now, since only this one tells whether it came to rest.
+        if (_frames >= 3 && seen && StageView::InView(older, centre)) {
+            Raise(_figures.pop, _figures.popAt, PopOf(now, last, beforeLast, older), watched.index, bone, _frames - 1);
         }
         if (_frames >= 1 && seen && (bone == HumanBone::Hips || bone == HumanBone::Head)) {
-            _figures.maxJump = std::max(_figures.maxJump, glm::distance(now, watched.last[index]));
+            _figures.maxJump = std::max(_figures.maxJump, glm::distance(now, last));
         }
-        watched.beforeLast[index] = std::exchange(watched.last[index], now);
+        watched.older[index] = beforeLast;
+        watched.beforeLast[index] = last;
+        watched.last[index] = now;
     }
 }
 

@@ -71,6 +71,7 @@ private:
         std::array<const Engine::Transform*, Engine::HumanBoneCount> bones{};
         std::array<Engine::Vec3, Engine::HumanBoneCount> last{};
         std::array<Engine::Vec3, Engine::HumanBoneCount> beforeLast{};
+        std::array<Engine::Vec3, Engine::HumanBoneCount> older{};
         int index = 0;
         std::array<Foot, 2> feet{};
         float standingHips = 0.0f;
@@ -82,6 +83,7 @@ private:
     void ObserveSupport(Watched& watched);
     void ObserveOverlap();
     void Raise(float& figure, Worst& at, float value, int fighter, Engine::HumanBone bone) const;
+    void Raise(float& figure, Worst& at, float value, int fighter, Engine::HumanBone bone, int frame) const;
     bool Seen(Engine::Vec3 point) const;
 
     std::array<Watched, 2> _watched;
