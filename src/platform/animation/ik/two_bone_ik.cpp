@@ -10,6 +10,10 @@ namespace {
 constexpr float MaxExtension = 0.998f;
 constexpr float MinExtension = 0.2f;
 constexpr float Tiny = 1e-5f;
+/// Where a limb that eases into its stretch starts to, as a fraction of its reach. Near full stretch the knee sweeps
+/// many times as fast as the foot, so a leg that snapped straight would fling its knee as a kick lands. Beyond this
+/// the foot falls short of its target by a few millimetres at most.
+constexpr float StretchEasesFrom = 0.97f;
 
 Vec3 RestBendOf(Limb limb) {
     return {0.0f, 0.0f, IsArm(limb) ? -1.0f : 1.0f};
@@ -37,6 +41,16 @@ Quat Aim(const Vec3& restOffset, Limb limb, const Vec3& along, const Vec3& hinge
     return Basis(along, hinge) * glm::conjugate(Basis(restAlong, restHinge));
 }
 
+/// How far from its root a limb reaches towards a point `distance` away, when it reaches `longest` at most.
+float SpanTowards(float distance, float longest, bool eases) {
+    if (!eases || distance <= StretchEasesFrom * longest) {
+        return std::min(distance, longest);
+    }
+    const float from = StretchEasesFrom * longest;
+    const float room = longest - from;
+    return from + room * (1.0f - std::exp((from - distance) / room));
+}
+
 } // namespace
 
 void TwoBoneIk::Run(const Skeleton& skeleton, BodyPose& pose) const {
@@ -52,7 +66,8 @@ void TwoBoneIk::Run(const Skeleton& skeleton, BodyPose& pose) const {
     const float distance = glm::length(toTarget);
     const Vec3 axis = distance > Tiny ? toTarget / distance : -WorldUp;
     const float span =
-        std::clamp(distance, MinExtension * (upper + lower), ReachOf(skeleton, limb) + MaxExtension * overhang);
+        std::max(MinExtension * (upper + lower),
+                 SpanTowards(distance, ReachOf(skeleton, limb) + MaxExtension * overhang, easesIntoStretch));
     const float along = (upper * upper - lower * lower + span * span) / (2.0f * span);
     const Vec3 outward = SquareTo(axis, bend);
     const Vec3 middle = axis * along + outward * std::sqrt(std::max(0.0f, upper * upper - along * along));
@@ -83,6 +98,10 @@ float TwistOf(const Skeleton& skeleton, const BodyPose& pose, Limb limb) {
     const Vec3 rolled = hingeOf(bones.middle, bones.end);
     const Vec3 axis = glm::normalize(pose[bones.end].position - pose[bones.middle].position);
     return std::atan2(glm::dot(glm::cross(plain, rolled), axis), glm::dot(plain, rolled));
+}
+
+float FirmReachOf(const Skeleton& skeleton, Limb limb) {
+    return StretchEasesFrom * ReachOf(skeleton, limb);
 }
 
 float ReachOf(const Skeleton& skeleton, Limb limb) {

@@ -16,6 +16,10 @@ struct TwoBoneIk {
     float overhang =
         0.0f; ///< The point that reaches the target lies this far past the end, in line with the lower bone.
 
+    /// Whether the limb eases into its last few per cent of reach rather than snapping straight, so that its elbow or
+    /// knee does not fling out as the end passes in and out of reach.
+    bool easesIntoStretch = false;
+
     /// Leaves the limb stretched towards a target that is out of reach.
     void Run(const Skeleton& skeleton, BodyPose& pose) const;
 };
@@ -28,5 +32,8 @@ float TwistOf(const Skeleton& skeleton, const BodyPose& pose, Limb limb);
 
 /// The longest distance from shoulder to wrist or from hip to ankle.
 float ReachOf(const Skeleton& skeleton, Limb limb);
+
+/// The longest distance at which a limb that eases into its stretch still meets its target exactly.
+float FirmReachOf(const Skeleton& skeleton, Limb limb);
 
 } // namespace Kestrava::Engine
