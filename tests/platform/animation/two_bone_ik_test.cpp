@@ -6,30 +6,38 @@ namespace {
 
 using enum HumanBone;
 
-// A kick that passes into and out of reach must not fling the knee: near full stretch a hinge sweeps many times as fast
-// as the foot, unless the leg eases into its stretch.
-TEST(TwoBoneIk, ALegEasingIntoItsStretchDoesNotFlingItsKnee) {
+// A blow that passes into and out of reach must not fling the elbow or knee: near full stretch a hinge sweeps many
+// times as fast as the end of the limb, unless the limb eases into its stretch.
+TEST(TwoBoneIk, ALimbEasingIntoItsStretchDoesNotFlingItsJoint) {
     const Skeleton skeleton = TestSkeleton();
-    const Vec3 hip = BodyPose::AtRest(skeleton)[RightUpperLeg].position;
-    const Vec3 way = glm::normalize(Vec3(0.0f, -0.3f, 1.0f));
-    const float reach = ReachOf(skeleton, Limb::RightLeg);
-    const auto pose = [&](float distance) {
-        BodyPose posed = BodyPose::AtRest(skeleton);
-        TwoBoneIk{.limb = Limb::RightLeg, .target = hip + distance * way, .bend = WorldUp, .easesIntoStretch = true}
-            .Run(skeleton, posed);
-        return posed;
-    };
-    constexpr float Step = 0.005f;
-    BodyPose last = pose(0.8f * reach);
-    for (float distance = 0.8f * reach + Step; distance < 1.1f * reach; distance += Step) {
-        const BodyPose now = pose(distance);
-        const float kneeStep = glm::distance(now[RightLowerLeg].position, last[RightLowerLeg].position);
-        EXPECT_LT(kneeStep, 2.5f * Step) << distance / reach;
-        last = now;
+    const struct {
+        Limb limb;
+        Vec3 way;
+        Vec3 bend;
+    } cases[] = {{Limb::RightLeg, {0.0f, -0.3f, 1.0f}, WorldUp}, {Limb::RightArm, WorldForward, -WorldUp}};
+    for (const auto& [limb, towards, bend] : cases) {
+        const LimbBones bones = BonesOf(limb);
+        const Vec3 root = BodyPose::AtRest(skeleton)[bones.upper].position;
+        const Vec3 way = glm::normalize(towards);
+        const float reach = ReachOf(skeleton, limb);
+        const auto pose = [&](float distance) {
+            BodyPose posed = BodyPose::AtRest(skeleton);
+            TwoBoneIk{.limb = limb, .target = root + distance * way, .bend = bend, .easesIntoStretch = true}.Run(
+                skeleton, posed);
+            return posed;
+        };
+        constexpr float Step = 0.002f;
+        BodyPose last = pose(0.8f * reach);
+        for (float distance = 0.8f * reach + Step; distance < 1.1f * reach; distance += Step) {
+            const BodyPose now = pose(distance);
+            EXPECT_LT(glm::distance(now[bones.middle].position, last[bones.middle].position), 3.5f * Step)
+                << NameOf(bones.middle) << " " << distance / reach;
+            last = now;
+        }
+        const float firm = FirmReachOf(skeleton, limb);
+        EXPECT_TRUE(IsAt(pose(firm)[bones.end].position, root + firm * way)) << NameOf(bones.end);
+        EXPECT_TRUE(IsAt(last[bones.end].position, root + reach * way, 0.003f)) << NameOf(bones.end);
     }
-    const float firm = FirmReachOf(skeleton, Limb::RightLeg);
-    EXPECT_TRUE(IsAt(pose(firm)[RightFoot].position, hip + firm * way));
-    EXPECT_TRUE(IsAt(last[RightFoot].position, hip + reach * way, 0.003f));
 }
 
 } // namespace

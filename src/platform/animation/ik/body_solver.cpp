@@ -27,16 +27,9 @@ void CarryLimbStart(BodyPose& pose, Limb limb, const Vec3& point) {
     pose.Shift(HumanBone::Hips, point - pose[start].position);
 }
 
-/// A leg that reaches for a goal, as a kick does, eases into its stretch. An arm snaps straight: the guard that
-/// parts for a punch is fitted to that.
-bool EasesIntoStretch(Limb limb) {
-    return !IsArm(limb);
-}
-
 void AssistReach(const Skeleton& skeleton, BodyPose& pose, Limb limb, const Vec3& target, float maxAssist) {
     const Vec3 start = pose[BonesOf(limb).upper].position;
-    const float reach = EasesIntoStretch(limb) ? FirmReachOf(skeleton, limb) : ReachOf(skeleton, limb);
-    const float shortfall = std::min(glm::distance(start, target) - reach, maxAssist);
+    const float shortfall = std::min(glm::distance(start, target) - FirmReachOf(skeleton, limb), maxAssist);
     if (shortfall > 0.0f) {
         CarryLimbStart(pose, limb, start + shortfall * glm::normalize(target - start));
     }
@@ -75,7 +68,7 @@ void BendLimb(const Skeleton& skeleton, const BodyPose& animated, BodyPose& pose
               .bend = BendFor(animated, limb, goals.bend, end.position - pose[bones.upper].position),
               .twist = TwistOf(skeleton, animated, limb),
               .endRotation = IsArm(limb) ? std::nullopt : std::optional(end.rotation),
-              .easesIntoStretch = !isStanding && EasesIntoStretch(limb)}
+              .easesIntoStretch = !isStanding}
         .Run(skeleton, pose);
 
     const Quat toGoal = goals.endRotation.value * glm::conjugate(pose[bones.end].rotation);

@@ -10,10 +10,16 @@ namespace {
 constexpr float MaxExtension = 0.998f;
 constexpr float MinExtension = 0.2f;
 constexpr float Tiny = 1e-5f;
-/// Where a limb that eases into its stretch starts to, as a fraction of its reach. Near full stretch the knee sweeps
-/// many times as fast as the foot, so a leg that snapped straight would fling its knee as a kick lands. Beyond this
-/// the foot falls short of its target by a few millimetres at most.
-constexpr float StretchEasesFrom = 0.97f;
+/// Where a limb that eases into its stretch starts to, as a fraction of its reach. Near full stretch the elbow or knee
+/// sweeps many times as fast as the hand or foot, so a limb that snapped straight would fling its joint as a blow lands
+/// and as it comes back. Beyond this the end falls short of its target by a few millimetres at most. An arm eases
+/// later than a leg, since the guard that parts for a punch is fitted to a nearly straight arm.
+constexpr float LegEasesFrom = 0.97f;
+constexpr float ArmEasesFrom = 0.99f;
+
+float EasesFrom(Limb limb) {
+    return IsArm(limb) ? ArmEasesFrom : LegEasesFrom;
+}
 
 Vec3 RestBendOf(Limb limb) {
     return {0.0f, 0.0f, IsArm(limb) ? -1.0f : 1.0f};
@@ -42,11 +48,11 @@ Quat Aim(const Vec3& restOffset, Limb limb, const Vec3& along, const Vec3& hinge
 }
 
 /// How far from its root a limb reaches towards a point `distance` away, when it reaches `longest` at most.
-float SpanTowards(float distance, float longest, bool eases) {
-    if (!eases || distance <= StretchEasesFrom * longest) {
+float SpanTowards(float distance, float longest, bool eases, float share) {
+    if (!eases || distance <= share * longest) {
         return std::min(distance, longest);
     }
-    const float from = StretchEasesFrom * longest;
+    const float from = share * longest;
     const float room = longest - from;
     return from + room * (1.0f - std::exp((from - distance) / room));
 }
@@ -65,9 +71,9 @@ void TwoBoneIk::Run(const Skeleton& skeleton, BodyPose& pose) const {
     const Vec3 toTarget = target - pose[bones.upper].position;
     const float distance = glm::length(toTarget);
     const Vec3 axis = distance > Tiny ? toTarget / distance : -WorldUp;
-    const float span =
-        std::max(MinExtension * (upper + lower),
-                 SpanTowards(distance, ReachOf(skeleton, limb) + MaxExtension * overhang, easesIntoStretch));
+    const float span = std::max(
+        MinExtension * (upper + lower),
+        SpanTowards(distance, ReachOf(skeleton, limb) + MaxExtension * overhang, easesIntoStretch, EasesFrom(limb)));
     const float along = (upper * upper - lower * lower + span * span) / (2.0f * span);
     const Vec3 outward = SquareTo(axis, bend);
     const Vec3 middle = axis * along + outward * std::sqrt(std::max(0.0f, upper * upper - along * along));
@@ -101,7 +107,7 @@ float TwistOf(const Skeleton& skeleton, const BodyPose& pose, Limb limb) {
 }
 
 float FirmReachOf(const Skeleton& skeleton, Limb limb) {
-    return StretchEasesFrom * ReachOf(skeleton, limb);
+    return EasesFrom(limb) * ReachOf(skeleton, limb);
 }
 
 float ReachOf(const Skeleton& skeleton, Limb limb) {
