@@ -27,9 +27,17 @@ void CarryLimbStart(BodyPose& pose, Limb limb, const Vec3& point) {
     pose.Shift(HumanBone::Hips, point - pose[start].position);
 }
 
-void AssistReach(const Skeleton& skeleton, BodyPose& pose, Limb limb, const Vec3& target, float maxAssist) {
+/// A limb that reaches for a goal eases into its stretch, unless its root is carried too, as when an elbow or a knee is
+/// brought onto a target: that keeps the shape of its clip.
+bool EasesIntoStretch(const LimbGoals& goals) {
+    return goals.end.weight > 0.0f && goals.start.weight <= 0.0f;
+}
+
+void AssistReach(const Skeleton& skeleton, BodyPose& pose, Limb limb, const LimbGoals& goals, const Vec3& target,
+                 float maxAssist) {
     const Vec3 start = pose[BonesOf(limb).upper].position;
-    const float shortfall = std::min(glm::distance(start, target) - FirmReachOf(skeleton, limb), maxAssist);
+    const float reach = EasesIntoStretch(goals) ? FirmReachOf(skeleton, limb) : ReachOf(skeleton, limb);
+    const float shortfall = std::min(glm::distance(start, target) - reach, maxAssist);
     if (shortfall > 0.0f) {
         CarryLimbStart(pose, limb, start + shortfall * glm::normalize(target - start));
     }
@@ -68,7 +76,7 @@ void BendLimb(const Skeleton& skeleton, const BodyPose& animated, BodyPose& pose
               .bend = BendFor(animated, limb, goals.bend, end.position - pose[bones.upper].position),
               .twist = TwistOf(skeleton, animated, limb),
               .endRotation = IsArm(limb) ? std::nullopt : std::optional(end.rotation),
-              .easesIntoStretch = !isStanding}
+              .easesIntoStretch = EasesIntoStretch(goals)}
         .Run(skeleton, pose);
 
     const Quat toGoal = goals.endRotation.value * glm::conjugate(pose[bones.end].rotation);
@@ -96,7 +104,7 @@ void BodySolver::Run(const Skeleton& skeleton, BodyPose& pose) const {
     for (const Limb limb : AllLimbs) {
         if (limbs[limb].end.weight > 0.0f) {
             MakeRoom(animated, pose, limb, targets[limb], limbs[limb].makeRoomWeight);
-            AssistReach(skeleton, pose, limb, targets[limb], maxReachAssist);
+            AssistReach(skeleton, pose, limb, limbs[limb], targets[limb], maxReachAssist);
         }
     }
 
