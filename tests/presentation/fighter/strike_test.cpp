@@ -211,6 +211,8 @@ TEST_F(StrikeTest, ABodyBlowThatLandsBendsTheDefenderRoundItAndLetsHimStraighten
 TEST_F(StrikeTest, AHeadPunchPartsTheGuardInsteadOfGoingThroughIt) {
     for (const auto& [strike, arm] : {std::pair{FighterAttackId::RightHandUppercutJaw, Limb::RightArm},
                                       {FighterAttackId::LeftHandUppercutJaw, Limb::LeftArm},
+                                      {FighterAttackId::LeftHandShortLeftJaw, Limb::LeftArm},
+                                      {FighterAttackId::LeftHandLongFrontJaw, Limb::LeftArm},
                                       {Cross, Limb::RightArm}}) {
         for (const AttackOutcome outcome : {Hit, Miss}) {
             Throw(strike, outcome);

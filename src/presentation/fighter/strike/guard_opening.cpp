@@ -73,17 +73,39 @@ BlowPath PathOf(const Strike& strike, Limb limb) {
     return path;
 }
 
-/// The hand's shift that clears the whole forearm: moving the hand carries a point of the forearm by its share.
-Vec3 ClearingShift(const BlowPath& path, const FighterParts& defender, Limb arm) {
+/// A point of the guard to keep clear, with how far a shift of the hand carries it.
+struct GuardPoint {
+    Vec3 position;
+    float carried = 1.0f;
+    float clearance = 0.0f;
+};
+
+/// The forearm and the glove as they are drawn: the glove's body reaches well beyond the wrist, and a forearm held
+/// clear with its glove in the way is still hit.
+std::vector<GuardPoint> GuardPointsOf(const FighterParts& defender, Limb arm) {
     const Animator& animator = *defender.animator;
     const LimbBones bones = BonesOf(arm);
     const Transform& elbow = *animator.Bone(bones.middle);
     const Transform& hand = *animator.Bone(bones.end);
-    const float clearance = std::max(RadiusOf(defender, &elbow), RadiusOf(defender, &hand)) + Margin;
+    std::vector<GuardPoint> points;
+    for (const float share : ForearmShares) {
+        points.push_back(
+            {glm::mix(elbow.Position(), hand.Position(), share), share, RadiusOf(defender, &elbow) + Margin});
+    }
+    if (const Muscle* glove = defender.FindMuscle(&hand)) {
+        const Capsule shape = glove->DrawnShape();
+        points.push_back({shape.from, 1.0f, shape.radius + Margin});
+        points.push_back({shape.to, 1.0f, shape.radius + Margin});
+    }
+    return points;
+}
+
+/// The hand's shift that clears the whole forearm and glove.
+Vec3 ClearingShift(const BlowPath& path, const FighterParts& defender, Limb arm) {
     const Vec3 aside = (arm == Limb::LeftArm ? -1.0f : 1.0f) * defender.Model().Right();
     Vec3 shift{0.0f};
-    for (const float share : ForearmShares) {
-        const Vec3 push = path.Push(glm::mix(elbow.Position(), hand.Position(), share), clearance, aside) / share;
+    for (const GuardPoint& point : GuardPointsOf(defender, arm)) {
+        const Vec3 push = path.Push(point.position, point.clearance, aside) / point.carried;
         if (glm::length(push) > glm::length(shift)) {
             shift = push;
         }
