@@ -185,8 +185,8 @@ TEST_F(StrikeTest, BringsAnElbowOrAKneeOntoItsTarget) {
 
 TEST_F(StrikeTest, ABodyBlowThatLandsBendsTheDefenderRoundItAndLetsHimStraightenUp) {
     for (const FighterAttackId strike :
-         {FighterAttackId::LeftHandShortLeftLiver, FighterAttackId::LeftHandLongFrontRightLiver,
-          FighterAttackId::LeftHandLongSideRightLiver}) {
+         {FighterAttackId::LeftHandShortLeftLiver, FighterAttackId::RightHandLongFrontRightLiver,
+          FighterAttackId::LeftHandLongFrontRightLiver, FighterAttackId::LeftHandLongSideRightLiver}) {
         const std::string name = attacker.GetAttackName(static_cast<int>(strike));
         const std::string& flinch =
             StandardAttackProfile().Attacks()[static_cast<int>(strike)]->definition.hitReaction.flinch;
