@@ -60,19 +60,11 @@ void RunningStrike::Aim() const {
 }
 
 const Strike* RunningStrike::BlowThroughGuard() const {
-    // A knockout by a punch parts the guard only until it lands: the fall is tuned from the clip's own guard, and the
-    // hands ease back into it as he goes. A kick is left to the clip's guard throughout, since a body thrown from
-    // another pose by its heavier push may fail to lie flat.
+    // A knockout is left to the clip's own guard: the fall that it starts is tuned from that pose, and a body thrown
+    // from another one may land through the floor or fail to lie flat.
     using enum AttackOutcome;
-    if (!_entered || _ended || _strike.outcome == Block || _strike.outcome == Evade) {
+    if (!_entered || _ended || _strike.outcome == Block || _strike.outcome == Evade || _strike.outcome == Knockout) {
         return nullptr;
-    }
-    if (_strike.outcome == Knockout) {
-        const std::optional<Limb> limb = GetLimb(_strike.Definition().attackingBodyPart);
-        const bool punch = limb && IsArm(*limb);
-        if (!punch || !_strike.defender.puppet || !_strike.defender.puppet->IsAlive()) {
-            return nullptr;
-        }
     }
     return &_strike;
 }

@@ -29,8 +29,7 @@ public:
     void Aim() const;
 
     /// The blow that the defender's guard must make way for, while it is under way: none for a block, which is
-    /// meant to meet it, for an evade, which takes the whole body out of its way, and for a knocking-out kick. A
-    /// knockout punch has it only until it lands.
+    /// meant to meet it, for an evade, which takes the whole body out of its way, and for a knockout.
     const Strike* BlowThroughGuard() const;
 
     /// Ends it, and the defence that it started.
