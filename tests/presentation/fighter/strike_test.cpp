@@ -185,8 +185,8 @@ TEST_F(StrikeTest, BringsAnElbowOrAKneeOntoItsTarget) {
 
 TEST_F(StrikeTest, ABodyBlowThatLandsBendsTheDefenderRoundItAndLetsHimStraightenUp) {
     for (const FighterAttackId strike :
-         {FighterAttackId::LeftHandShortLeftLiver, FighterAttackId::LeftHandLongFrontRightLiver,
-          FighterAttackId::LeftHandLongSideRightLiver}) {
+         {FighterAttackId::LeftHandShortLeftLiver, FighterAttackId::RightHandLongFrontRightLiver,
+          FighterAttackId::LeftHandLongFrontRightLiver, FighterAttackId::LeftHandLongSideRightLiver}) {
         const std::string name = attacker.GetAttackName(static_cast<int>(strike));
         const std::string& flinch =
             StandardAttackProfile().Attacks()[static_cast<int>(strike)]->definition.hitReaction.flinch;
@@ -208,9 +208,39 @@ TEST_F(StrikeTest, ABodyBlowThatLandsBendsTheDefenderRoundItAndLetsHimStraighten
     }
 }
 
+TEST_F(StrikeTest, ABlowThatLandsLeavesThePlantedFeetWhereTheyStood) {
+    constexpr float FootOnTheFloor = 0.02f;
+    using enum HumanBone;
+    for (const auto& [strike, feet] :
+         {std::pair{FighterAttackId::RightHandLongFrontRightLiver, std::vector{LeftToes, RightToes}},
+          {FighterAttackId::LeftHandLongSideRightLiver, std::vector{LeftToes, RightToes}},
+          {FighterAttackId::RightLegMidKickChest, std::vector{LeftToes, RightToes}},
+          {FighterAttackId::RightLegLowKickThigh, std::vector{RightToes}}}) {
+        std::vector<Vec3> planted;
+        for (const HumanBone foot : feet) {
+            planted.push_back(defender.Parts().animator->Bone(foot)->Position());
+        }
+        Throw(strike, Hit);
+        float slid = 0.0f;
+        ASSERT_TRUE(RunUntil([&] {
+            for (std::size_t index = 0; index < feet.size(); ++index) {
+                const Vec3 now = defender.Parts().animator->Bone(feet[index])->Position();
+                if (now.y < planted[index].y + FootOnTheFloor) {
+                    slid = std::max(slid, glm::length(Horizontal(now - planted[index])));
+                }
+            }
+            return attacker.CanAttack() && defender.CanAttack();
+        }));
+        EXPECT_LT(slid, 0.03f) << attacker.GetAttackName(static_cast<int>(strike));
+        sparring.Run(1.0);
+    }
+}
+
 TEST_F(StrikeTest, AHeadPunchPartsTheGuardInsteadOfGoingThroughIt) {
     for (const auto& [strike, arm] : {std::pair{FighterAttackId::RightHandUppercutJaw, Limb::RightArm},
                                       {FighterAttackId::LeftHandUppercutJaw, Limb::LeftArm},
+                                      {FighterAttackId::LeftHandShortLeftJaw, Limb::LeftArm},
+                                      {FighterAttackId::LeftHandLongFrontJaw, Limb::LeftArm},
                                       {Cross, Limb::RightArm}}) {
         for (const AttackOutcome outcome : {Hit, Miss}) {
             Throw(strike, outcome);

@@ -129,9 +129,13 @@ std::vector<MuscleHit> Ragdoll::Spread(const MuscleHit& hit) {
     std::vector<MuscleHit> parts{hit};
     for (const Muscle* muscle : Muscles()) {
         const float share = shares[muscle->Index()];
-        if (muscle->Index() != hit.muscleIndex && share >= FaintestHit) {
-            parts.push_back({muscle->Index(), hit.unPin, hit.force * share, muscle->Body().CentreOfMass()});
+        if (muscle->Index() == hit.muscleIndex || share < FaintestHit) {
+            continue;
         }
+        // A planted leg that loosened under a blow elsewhere would let its foot skate away and back: only the
+        // body that is struck itself gives way.
+        const bool holds = _definition.muscles[muscle->Index()].footing;
+        parts.push_back({muscle->Index(), holds ? 0.0f : hit.unPin, hit.force * share, muscle->Body().CentreOfMass()});
     }
     return parts;
 }

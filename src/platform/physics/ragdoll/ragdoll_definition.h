@@ -23,6 +23,8 @@ struct MuscleDefinition {
     JointRange range;
     float limpSeconds = 0.3f; ///< How long the muscle takes to give way after a kill.
     float hitShare = 0.0f;    ///< How much of a hit crosses the joint, in either direction. 0..1.
+    /// A leg's: it holds the floor, so a hit that reaches it from another body pushes it but does not loosen it.
+    bool footing = false;
 };
 
 /// For a skeleton whose bones all have the model's axes in the rest pose.

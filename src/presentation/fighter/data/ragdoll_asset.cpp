@@ -29,6 +29,19 @@ float PositiveAt(const DataNode& node, std::string_view key) {
     return value;
 }
 
+bool IsLegBone(std::string_view name) {
+    using namespace Kestrava::Engine;
+    for (const Limb leg : {Limb::LeftLeg, Limb::RightLeg}) {
+        const LimbBones bones = BonesOf(leg);
+        for (const HumanBone bone : {bones.upper, bones.middle, bones.end, ToesOf(leg)}) {
+            if (NameOf(bone) == name) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 MuscleDefinition ReadMuscle(const DataNode& node) {
     MuscleDefinition muscle{
         .bone = BoneOf(node["bone"]),
@@ -41,6 +54,7 @@ MuscleDefinition ReadMuscle(const DataNode& node) {
     node.Read("max", muscle.range.max);
     node.Read("limp", muscle.limpSeconds);
     node.Read("share", muscle.hitShare);
+    muscle.footing = IsLegBone(muscle.bone);
     return muscle;
 }
 

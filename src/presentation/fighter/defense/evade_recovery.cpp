@@ -14,6 +14,11 @@ namespace {
 constexpr float ShortestRebase = 0.05f;
 constexpr float SamePlaceDistance = 0.01f;
 
+/// The spot between his feet, on which he stands.
+Vec3 FootingOf(const Animator& animator) {
+    return 0.5f * (animator.Bone(HumanBone::LeftFoot)->Position() + animator.Bone(HumanBone::RightFoot)->Position());
+}
+
 } // namespace
 
 EvadeRecovery::EvadeRecovery(Animator& animator, Ragdoll* puppet, Transform& anchor, const AlignmentSettings& settings)
@@ -23,7 +28,7 @@ EvadeRecovery::EvadeRecovery(Animator& animator, Ragdoll* puppet, Transform& anc
 void EvadeRecovery::Begin(float blendOutSeconds) {
     _stage = Stage::Rebasing;
     _secondsLeft = std::max(blendOutSeconds, ShortestRebase);
-    _hipsPosition = _animator->Bone(HumanBone::Hips)->Position();
+    _footing = FootingOf(*_animator);
     _puppetMode.MakeKinematic(_puppet.Get(), _secondsLeft);
 }
 
@@ -33,7 +38,7 @@ bool EvadeRecovery::Advance() {
         if (_secondsLeft > 0.0f || (_puppet && _puppet->IsSwitchingMode())) {
             return false;
         }
-        HoldHips();
+        HoldFeet();
         _stage = Stage::Walking;
     }
     if (!_anchor) {
@@ -47,10 +52,10 @@ bool EvadeRecovery::Advance() {
     return _stage == Stage::Settling && _secondsLeft <= 0.0f;
 }
 
-void EvadeRecovery::HoldHips() const {
+void EvadeRecovery::HoldFeet() const {
     if (_stage == Stage::Rebasing) {
         Transform& model = _animator->GetTransform();
-        model.SetPosition(model.Position() + Horizontal(_hipsPosition - _animator->Bone(HumanBone::Hips)->Position()));
+        model.SetPosition(model.Position() + Horizontal(_footing - FootingOf(*_animator)));
     }
 }
 

@@ -7,8 +7,9 @@
 
 namespace Varkos::Fighter {
 
-/// Brings a fighter back after an evade has carried him off: his hips hold still while the clip fades, then he walks
-/// to where he stood as seen from the attacker.
+/// Brings a fighter back after an evade has carried him off: his feet hold still while the clip fades, then he walks
+/// to where he stood as seen from the attacker. The feet, not the hips, since the rest pose sways its hips over feet
+/// that stay planted: holding the hips would slide the feet under them.
 class EvadeRecovery {
 public:
     /// Before the evade, while he stands on the place to come back to.
@@ -22,7 +23,7 @@ public:
     bool Advance();
 
     /// After animation.
-    void HoldHips() const;
+    void HoldFeet() const;
 
     /// Stops the walk and gives the puppet its mode back.
     void End();
@@ -39,7 +40,7 @@ private:
     Vec3 _placeByAnchor; ///< In the anchor's space.
     Stage _stage = Stage::Waiting;
     float _secondsLeft = 0.0f;
-    Vec3 _hipsPosition{};
+    Vec3 _footing{}; ///< Where his feet stood as the clip ended.
     std::optional<AlignmentWalk> _walk;
     PuppetModeOverride _puppetMode;
 };

@@ -98,7 +98,7 @@ void FighterDefenseController::Update() {
 
 void FighterDefenseController::LateUpdate() {
     if (_defense && _defense->recovery && _animator) {
-        _defense->recovery->HoldHips();
+        _defense->recovery->HoldFeet();
     }
 }
 

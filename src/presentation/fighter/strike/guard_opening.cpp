@@ -55,14 +55,18 @@ struct BlowPath {
     }
 };
 
-BlowPath PathOf(const Strike& strike, Limb limb) {
+/// The way that is left to where the blow lands counts until it gets there: on the way back, the line from the
+/// fist to the spot that it struck runs through the guard that folds over the spot.
+BlowPath PathOf(const Strike& strike, Limb limb, bool arrived) {
     const Animator& attacker = *strike.attacker.animator;
     const LimbBones bones = BonesOf(limb);
     const Vec3 tip = strike.StrikePoint();
     const float radius = std::max(RadiusOf(strike.attacker, attacker.Bone(bones.middle)),
                                   RadiusOf(strike.attacker, attacker.Bone(bones.end)));
-    BlowPath path{.segments = {{attacker.Bone(bones.middle)->Position(), tip}, {tip, strike.ContactPoint()}},
-                  .radius = radius};
+    BlowPath path{.segments = {{attacker.Bone(bones.middle)->Position(), tip}}, .radius = radius};
+    if (!arrived) {
+        path.segments.emplace_back(tip, strike.ContactPoint());
+    }
     for (const Limb arm : Arms) {
         if (arm != limb) {
             const LimbBones forearm = BonesOf(arm);
@@ -73,17 +77,39 @@ BlowPath PathOf(const Strike& strike, Limb limb) {
     return path;
 }
 
-/// The hand's shift that clears the whole forearm: moving the hand carries a point of the forearm by its share.
-Vec3 ClearingShift(const BlowPath& path, const FighterParts& defender, Limb arm) {
+/// A point of the guard to keep clear, with how far a shift of the hand carries it.
+struct GuardPoint {
+    Vec3 position;
+    float carried = 1.0f;
+    float clearance = 0.0f;
+};
+
+/// The forearm and the glove as they are drawn: the glove's body reaches well beyond the wrist, and a forearm held
+/// clear with its glove in the way is still hit.
+std::vector<GuardPoint> GuardPointsOf(const FighterParts& defender, Limb arm) {
     const Animator& animator = *defender.animator;
     const LimbBones bones = BonesOf(arm);
     const Transform& elbow = *animator.Bone(bones.middle);
     const Transform& hand = *animator.Bone(bones.end);
-    const float clearance = std::max(RadiusOf(defender, &elbow), RadiusOf(defender, &hand)) + Margin;
+    std::vector<GuardPoint> points;
+    for (const float share : ForearmShares) {
+        points.push_back(
+            {glm::mix(elbow.Position(), hand.Position(), share), share, RadiusOf(defender, &elbow) + Margin});
+    }
+    if (const Muscle* glove = defender.FindMuscle(&hand)) {
+        const Capsule shape = glove->DrawnShape();
+        points.push_back({shape.from, 1.0f, shape.radius + Margin});
+        points.push_back({shape.to, 1.0f, shape.radius + Margin});
+    }
+    return points;
+}
+
+/// The hand's shift that clears the whole forearm and glove.
+Vec3 ClearingShift(const BlowPath& path, const FighterParts& defender, Limb arm) {
     const Vec3 aside = (arm == Limb::LeftArm ? -1.0f : 1.0f) * defender.Model().Right();
     Vec3 shift{0.0f};
-    for (const float share : ForearmShares) {
-        const Vec3 push = path.Push(glm::mix(elbow.Position(), hand.Position(), share), clearance, aside) / share;
+    for (const GuardPoint& point : GuardPointsOf(defender, arm)) {
+        const Vec3 push = path.Push(point.position, point.clearance, aside) / point.carried;
         if (glm::length(push) > glm::length(shift)) {
             shift = push;
         }
@@ -96,6 +122,10 @@ constexpr float OpenSeconds = 0.02f;
 /// And back to the guard that the clip holds, once the blow is over.
 constexpr float CloseSeconds = 0.08f;
 constexpr float MaxHandSpeed = 4.0f;
+/// How near the blow comes to its spot when it gets there: a wind-up that draws it back before it flies is not that.
+constexpr float Reached = 0.08f;
+/// How far the blow has come back from the nearest that it got to its spot, once it is on its way back.
+constexpr float TurnedBack = 0.03f;
 /// A shift below this is the clip's own guard.
 constexpr float Settled = 0.001f;
 
@@ -119,9 +149,13 @@ void GuardOpening::Follow(const Strike* blow, const FighterParts& guard, float s
     }
     const std::optional<Limb> limb =
         blow != nullptr && blow->attacker.animator ? GetLimb(blow->Definition().attackingBodyPart) : std::nullopt;
+    if (!limb) {
+        _nearestGap.reset();
+    }
+    const bool arrived = limb && HasArrived(*blow);
     bool settled = true;
     for (const Limb arm : Arms) {
-        _held[arm] = limb ? Widened(_held[arm], ClearingShift(PathOf(*blow, *limb), guard, arm)) : Vec3{0.0f};
+        _held[arm] = limb ? Widened(_held[arm], ClearingShift(PathOf(*blow, *limb, arrived), guard, arm)) : Vec3{0.0f};
         _shift[arm] = SmoothDamp(_shift[arm], _held[arm], _velocity[arm], limb ? OpenSeconds : CloseSeconds,
                                  MaxHandSpeed, seconds);
         settled &= !limb && glm::length(_shift[arm]) < Settled;
@@ -135,6 +169,12 @@ void GuardOpening::Follow(const Strike* blow, const FighterParts& guard, float s
         IkEffector& hand = ik->GetEffector(EndEffectorOf(arm));
         SetGoalPosition(hand, hand.bone->Position() + _shift[arm], 1.0f);
     }
+}
+
+bool GuardOpening::HasArrived(const Strike& blow) {
+    const float gap = glm::distance(blow.StrikePoint(), blow.ContactPoint());
+    _nearestGap = std::min(_nearestGap.value_or(gap), gap);
+    return *_nearestGap < Reached && gap > *_nearestGap + TurnedBack;
 }
 
 void GuardOpening::Release(FullBodyIk& ik) {

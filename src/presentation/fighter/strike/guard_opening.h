@@ -2,6 +2,8 @@
 
 #include "presentation/fighter/strike/strike.h"
 
+#include <optional>
+
 namespace Varkos::Fighter {
 
 /// Parts a fighter's guard in front of a blow that is not meant to meet it, as hands flinch or are knocked aside by
@@ -17,10 +19,14 @@ public:
     void Release(FullBodyIk& ik);
 
 private:
-    PerLimb<Vec3> _shift{};    ///< Of each hand from where the clip holds it; the arms' entries only.
-    PerLimb<Vec3> _velocity{}; ///< Of each shift.
-    PerLimb<Vec3> _held{};     ///< The shift that the blow has needed so far.
-    bool _holding = false;     ///< The hands' goals are this unit's.
+    /// Whether the blow has reached the spot that it flies to, and is on its way back.
+    bool HasArrived(const Strike& blow);
+
+    PerLimb<Vec3> _shift{};           ///< Of each hand from where the clip holds it; the arms' entries only.
+    PerLimb<Vec3> _velocity{};        ///< Of each shift.
+    PerLimb<Vec3> _held{};            ///< The shift that the blow has needed so far.
+    bool _holding = false;            ///< The hands' goals are this unit's.
+    std::optional<float> _nearestGap; ///< Of this blow's striking point to its spot, so far.
 };
 
 } // namespace Varkos::Fighter
