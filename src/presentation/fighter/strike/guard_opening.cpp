@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -129,6 +130,30 @@ constexpr float TurnedBack = 0.03f;
 /// A shift below this is the clip's own guard.
 constexpr float Settled = 0.001f;
 
+/// How far a parted guard may swing the arm round its shoulder from where the clip holds it. The elbow's side is
+/// carried with that swing, and a swing towards the other way round leaves it no settled side to flip from.
+constexpr float MaxSwingRadians = glm::radians(60.0f);
+
+/// The shift, turned back towards the clip's arm where it would swing the arm further round its shoulder.
+Vec3 KeptInSwing(const Vec3& hand, const Vec3& shift, const Vec3& shoulder) {
+    const Vec3 held = hand - shoulder;
+    const Vec3 wanted = held + shift;
+    const float heldLength = glm::length(held);
+    const float wantedLength = glm::length(wanted);
+    if (heldLength < 1e-4f || wantedLength < 1e-4f) {
+        return shift;
+    }
+    const Vec3 from = held / heldLength;
+    const Vec3 to = wanted / wantedLength;
+    const float cosine = glm::dot(from, to);
+    const Vec3 across = to - cosine * from;
+    if (cosine >= std::cos(MaxSwingRadians) || glm::length(across) < 1e-4f) {
+        return shift;
+    }
+    const Vec3 turned = std::cos(MaxSwingRadians) * from + std::sin(MaxSwingRadians) * glm::normalize(across);
+    return turned * wantedLength - held;
+}
+
 /// The guard opens as far as the blow needs, and stays so until it is over: a hand that darted back in while the
 /// fist or the forearm still passes would be hit by it.
 Vec3 Widened(const Vec3& held, const Vec3& needed) {
@@ -167,7 +192,8 @@ void GuardOpening::Follow(const Strike* blow, const FighterParts& guard, float s
     _holding = true;
     for (const Limb arm : Arms) {
         IkEffector& hand = ik->GetEffector(EndEffectorOf(arm));
-        SetGoalPosition(hand, hand.bone->Position() + _shift[arm], 1.0f);
+        const Vec3 shoulder = guard.animator->Bone(BonesOf(arm).upper)->Position();
+        SetGoalPosition(hand, hand.bone->Position() + KeptInSwing(hand.bone->Position(), _shift[arm], shoulder), 1.0f);
     }
 }
 
