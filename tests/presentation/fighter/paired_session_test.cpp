@@ -2,8 +2,10 @@
 #include "platform/animation/ik/full_body_ik.h"
 #include "platform/physics/physics_world.h"
 #include "presentation/fighter/fighter_factory.h"
+#include "presentation/fighter/paired/actor/foot_plant.h"
 #include "presentation/fighter/paired/actor/limb_contact.h"
 #include "presentation/fighter/paired/actor/paired_fighter.h"
+#include "presentation/fighter/paired/actor/puppet_tools.h"
 
 namespace Varkos::Fighter {
 namespace {
@@ -20,6 +22,12 @@ void ExpectOwnAgain(GrapplingBout& bout, Grappler& fighter) {
     EXPECT_EQ(fighter.puppet.Mode(), RagdollMode::Active);
     EXPECT_EQ(fighter.puppet.Muscles().front()->properties.pinWeight, 1.0f);
     EXPECT_GT(fighter.Position(HumanBone::Head).y, 1.2f);
+    for (const Effector foot : {Effector::LeftFoot, Effector::RightFoot}) {
+        EXPECT_EQ(
+            fighter.attacks.Parts().animator->GetObject().GetComponent<FullBodyIk>()->GetEffector(foot).positionWeight,
+            0.0f)
+            << "a foot is still held";
+    }
 
     fighter.attacks.PlayAttackByArrayIndex(0, AttackOutcome::Miss);
     EXPECT_FALSE(fighter.attacks.CanAttack()) << "the strike did not start";
@@ -224,6 +232,39 @@ TEST(PairedContact, DrivesTheTargetObjectAndIgnoresItWhileItIsStale) {
     LimbContact{contact, goal, 1.0f, 0.12f}.Apply(fighter);
     EXPECT_NEAR(hand.target->Position().x - hand.bone->Position().x, 0.12f, 1e-4f);
     EXPECT_LT(AngleBetween(hand.target->Rotation(), goal.rotation), 0.1f);
+}
+
+TEST(FootPlants, HoldAFlatFootUnderASlidingBodyAndStepItOnceItIsDraggedTooFar) {
+    GrapplingBout bout;
+    PairedFighter fighter(bout.left.paired);
+    Transform& root = fighter.Root();
+    PuppetTools::SetMode(&bout.left.puppet, RagdollMode::Kinematic, 0.0f); // As the root is moved in a session.
+    FootPlants feet;
+    feet.Begin(fighter.GetAnimator());
+    bool hold = true;
+    const Subscription hook = fighter.Ik()->PreUpdate.Subscribe([&] {
+        FootPlants::DropGoals(*fighter.Ik());
+        feet.Apply(fighter.GetAnimator(), *fighter.Ik(), fighter.DeltaTime(), hold);
+    });
+
+    bout.sparring.Step();
+    const Vec3 planted = bout.left.Position(HumanBone::LeftFoot);
+    float highest = planted.y;
+    for (int frame = 0; frame < 40; ++frame) {
+        root.SetPosition(root.Position() + Vec3(0.005f, 0, 0));
+        bout.sparring.Step();
+        const Vec3 ankle = bout.left.Position(HumanBone::LeftFoot);
+        if (frame < 12) {
+            EXPECT_LT(glm::length(Horizontal(ankle - planted)), 0.005f) << "the foot slid at frame " << frame;
+        }
+        highest = std::max(highest, ankle.y);
+    }
+    EXPECT_GT(highest - planted.y, 0.03f) << "the foot was dragged, not stepped";
+    EXPECT_GT(bout.left.Position(HumanBone::LeftFoot).x - planted.x, 0.08f) << "the foot never caught up";
+
+    hold = false;
+    ASSERT_TRUE(bout.RunUntil([&] { return feet.AreFree(); }));
+    EXPECT_EQ(fighter.Ik()->GetEffector(Effector::LeftFoot).positionWeight, 0.0f);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "presentation/fighter/paired/session/paired_session.h"
 
+#include "platform/animation/ik/full_body_ik.h"
 #include "platform/scene/transform.h"
 #include "presentation/fighter/paired/paired_rules.h"
 
@@ -26,6 +27,7 @@ PairedSession::PairedSession(const FighterPairedInteractionProfile& profile, Fig
     _context.knockout = PairedRules::CreateTerminalRuntime(profile, result);
     for (SessionActor* actor : _context.Both()) {
         actor->puppet.Stiffen(profile.physics);
+        actor->feet.Begin(actor->fighter.GetAnimator());
     }
     BeginAlignment(0);
 }
@@ -90,8 +92,30 @@ void PairedSession::LateUpdate() {
 }
 
 void PairedSession::UpdateIk(const PairedFighter& fighter) {
+    const PairedActor actor = IsInitiator(fighter) ? PairedActor::Initiator : PairedActor::Partner;
+    FullBodyIk* ik = fighter.Ik();
+    if (ik == nullptr) {
+        return;
+    }
+    FootPlants::DropGoals(*ik);
     if (_context.state == SessionState::Playing) {
-        _playback.ApplyContacts(IsInitiator(fighter) ? PairedActor::Initiator : PairedActor::Partner);
+        _playback.ApplyContacts(actor);
+    }
+    _context.actors[actor].feet.Apply(fighter.GetAnimator(), *ik, fighter.DeltaTime(), HoldsFeet(actor));
+}
+
+bool PairedSession::HoldsFeet(PairedActor actor) const {
+    using enum SessionState;
+    switch (_context.state) {
+    case SettlingReturn:
+    case FinalizingReturn:
+    case StabilizingReturnPuppet:
+    case CompletingKnockoutSurvivorReturn:
+    case StabilizingKnockoutSurvivor:
+    case Released:
+        return false; // He is about to be his own again, and his feet must be the clip's by then.
+    default:
+        return !_context.knockout.IsVictim(actor);
     }
 }
 
