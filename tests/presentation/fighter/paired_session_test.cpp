@@ -22,16 +22,14 @@ void ExpectOwnAgain(GrapplingBout& bout, Grappler& fighter) {
     EXPECT_EQ(fighter.puppet.Mode(), RagdollMode::Active);
     EXPECT_EQ(fighter.puppet.Muscles().front()->properties.pinWeight, 1.0f);
     EXPECT_GT(fighter.Position(HumanBone::Head).y, 1.2f);
-    for (const Effector foot : {Effector::LeftFoot, Effector::RightFoot}) {
-        EXPECT_EQ(
-            fighter.attacks.Parts().animator->GetObject().GetComponent<FullBodyIk>()->GetEffector(foot).positionWeight,
-            0.0f)
-            << "a foot is still held";
-    }
 
     fighter.attacks.PlayAttackByArrayIndex(0, AttackOutcome::Miss);
     EXPECT_FALSE(fighter.attacks.CanAttack()) << "the strike did not start";
     EXPECT_TRUE(bout.RunUntil([&] { return fighter.attacks.CanAttack(); }));
+    FullBodyIk& ik = *fighter.attacks.Parts().animator->GetObject().GetComponent<FullBodyIk>();
+    for (const Effector foot : {Effector::LeftFoot, Effector::RightFoot}) {
+        EXPECT_EQ(ik.GetEffector(foot).positionWeight, 0.0f) << "a foot is still held";
+    }
 }
 
 TEST(PairedSession, CancellingInAnyStateGivesEverythingBack) {
@@ -242,10 +240,8 @@ TEST(FootPlants, HoldAFlatFootUnderASlidingBodyAndStepItOnceItIsDraggedTooFar) {
     FootPlants feet;
     feet.Begin(fighter.GetAnimator());
     bool hold = true;
-    const Subscription hook = fighter.Ik()->PreUpdate.Subscribe([&] {
-        FootPlants::DropGoals(*fighter.Ik());
-        feet.Apply(fighter.GetAnimator(), *fighter.Ik(), fighter.DeltaTime(), hold);
-    });
+    const Subscription hook = fighter.Ik()->PreUpdate.Subscribe(
+        [&] { feet.Apply(fighter.GetAnimator(), *fighter.Ik(), fighter.DeltaTime(), hold); });
 
     bout.sparring.Step();
     const Vec3 planted = bout.left.Position(HumanBone::LeftFoot);

@@ -33,8 +33,10 @@ void FootPlants::Begin(const Animator& animator) {
     _scale = std::max(animator.GetTransform().WorldScale().y, 0.1f);
     _standingHips = animator.Bone(HumanBone::Hips)->Position().y;
     // The back foot of his guard stands on its ball, higher than the front one.
-    _left = {.flatHeight = animator.Bone(HumanBone::LeftFoot)->Position().y};
-    _right = {.flatHeight = animator.Bone(HumanBone::RightFoot)->Position().y};
+    _left.flatHeight = animator.Bone(HumanBone::LeftFoot)->Position().y;
+    _right.flatHeight = animator.Bone(HumanBone::RightFoot)->Position().y;
+    _left.Free();
+    _right.Free();
 }
 
 void FootPlants::Apply(const Animator& animator, FullBodyIk& ik, float deltaTime, bool hold) {
@@ -46,8 +48,9 @@ void FootPlants::Apply(const Animator& animator, FullBodyIk& ik, float deltaTime
 void FootPlants::ApplyFoot(Foot& foot, HumanBone bone, const Animator& animator, FullBodyIk& ik, float deltaTime,
                            bool standing) const {
     IkEffector& effector = ik.GetEffector(bone == HumanBone::LeftFoot ? Effector::LeftFoot : Effector::RightFoot);
-    if (effector.positionWeight > 0.0f) {
+    if (foot.IsTakenOver(effector)) {
         foot.Free();
+        foot.goal.reset();
         return;
     }
     const Transform& ankle = *animator.Bone(bone);
@@ -67,8 +70,8 @@ void FootPlants::ApplyFoot(Foot& foot, HumanBone bone, const Animator& animator,
         if (*foot.step < 1.0f) {
             const float along = SmoothStep(*foot.step);
             const float lift = StepHeight * _scale * std::sin(std::numbers::pi_v<float> * *foot.step);
-            SetGoalPosition(effector, glm::mix(*foot.planted, animated, along) + WorldUp * lift, 1.0f);
-            SetGoalRotation(effector, Slerp(foot.plantedRotation, animatedRotation, along), 1.0f);
+            foot.Hold(effector, glm::mix(*foot.planted, animated, along) + WorldUp * lift,
+                      Slerp(foot.plantedRotation, animatedRotation, along));
             return;
         }
         foot.Free();
@@ -77,22 +80,36 @@ void FootPlants::ApplyFoot(Foot& foot, HumanBone bone, const Animator& animator,
         foot.planted = animated;
         foot.plantedRotation = animatedRotation;
     }
-    const float weight = foot.planted ? 1.0f : 0.0f;
-    SetGoalPosition(effector, foot.planted.value_or(animated), weight);
-    SetGoalRotation(effector, foot.planted ? foot.plantedRotation : animatedRotation, weight);
-}
-
-void FootPlants::DropGoals(FullBodyIk& ik) {
-    for (const Effector effector : {Effector::LeftFoot, Effector::RightFoot}) {
-        ik.GetEffector(effector).positionWeight = 0.0f;
-        ik.GetEffector(effector).rotationWeight = 0.0f;
+    if (foot.planted) {
+        foot.Hold(effector, *foot.planted, foot.plantedRotation);
+    } else if (foot.goal) {
+        effector.positionWeight = 0.0f;
+        effector.rotationWeight = 0.0f;
+        foot.goal.reset();
     }
 }
 
-void FootPlants::Clear(FullBodyIk& ik) {
-    DropGoals(ik);
-    _left.Free();
-    _right.Free();
+void FootPlants::LetGoAtOnce(FullBodyIk& ik) {
+    for (const Effector effector : {Effector::LeftFoot, Effector::RightFoot}) {
+        Foot& foot = effector == Effector::LeftFoot ? _left : _right;
+        IkEffector& goal = ik.GetEffector(effector);
+        if (foot.goal && !foot.IsTakenOver(goal)) {
+            goal.positionWeight = 0.0f;
+            goal.rotationWeight = 0.0f;
+        }
+        foot.Free();
+        foot.goal.reset();
+    }
+}
+
+bool FootPlants::Foot::IsTakenOver(const IkEffector& effector) const {
+    return effector.positionWeight > 0.0f && effector.position != goal;
+}
+
+void FootPlants::Foot::Hold(IkEffector& effector, const Vec3& position, const Quat& rotation) {
+    SetGoalPosition(effector, position, 1.0f);
+    SetGoalRotation(effector, rotation, 1.0f);
+    goal = position;
 }
 
 bool FootPlants::AreFree() const {

@@ -27,7 +27,7 @@ PairedSession::PairedSession(const FighterPairedInteractionProfile& profile, Fig
     _context.knockout = PairedRules::CreateTerminalRuntime(profile, result);
     for (SessionActor* actor : _context.Both()) {
         actor->puppet.Stiffen(profile.physics);
-        actor->feet.Begin(actor->fighter.GetAnimator());
+        actor->fighter.Feet().Begin(actor->fighter.GetAnimator());
     }
     BeginAlignment(0);
 }
@@ -91,17 +91,12 @@ void PairedSession::LateUpdate() {
     }
 }
 
-void PairedSession::UpdateIk(const PairedFighter& fighter) {
+void PairedSession::UpdateIk(PairedFighter& fighter) {
     const PairedActor actor = IsInitiator(fighter) ? PairedActor::Initiator : PairedActor::Partner;
-    FullBodyIk* ik = fighter.Ik();
-    if (ik == nullptr) {
-        return;
-    }
-    FootPlants::DropGoals(*ik);
     if (_context.state == SessionState::Playing) {
         _playback.ApplyContacts(actor);
     }
-    _context.actors[actor].feet.Apply(fighter.GetAnimator(), *ik, fighter.DeltaTime(), HoldsFeet(actor));
+    fighter.Feet().Apply(fighter.GetAnimator(), *fighter.Ik(), fighter.DeltaTime(), HoldsFeet(actor));
 }
 
 bool PairedSession::HoldsFeet(PairedActor actor) const {
@@ -131,6 +126,11 @@ void PairedSession::BeginInteraction(const FighterPairedInteractionProfile& prof
 }
 
 void PairedSession::FinishAtOnce() {
+    for (SessionActor* actor : _context.Both()) {
+        if (FullBodyIk* ik = actor->fighter.Ik()) {
+            actor->fighter.Feet().LetGoAtOnce(*ik);
+        }
+    }
     if (_context.knockout.IsTriggered()) {
         _survivorReturn.FinishAtOnce();
     } else {

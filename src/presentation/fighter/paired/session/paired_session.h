@@ -29,7 +29,7 @@ public:
     void LateUpdate();
 
     /// Just before that fighter's IK is solved.
-    void UpdateIk(const PairedFighter& fighter);
+    void UpdateIk(PairedFighter& fighter);
 
     bool IsReadyForInteractionSwitch() const;
 

@@ -1,7 +1,6 @@
 #include "presentation/fighter/paired/session/session_context.h"
 
 #include "base/log.h"
-#include "platform/animation/ik/full_body_ik.h"
 #include "platform/scene/transform.h"
 #include "presentation/fighter/paired/session/paired_knockout_physics.h"
 
@@ -130,9 +129,6 @@ void SessionContext::Release() {
         actor->puppet.BlendRigidity(1.0f);
         actor->fighter.GetAnimator().SetPartner(nullptr);
         actor->fighter.SetAttackLock(false);
-        if (FullBodyIk* ik = actor->fighter.Ik()) {
-            actor->feet.Clear(*ik);
-        }
     }
     state = SessionState::Released;
 }

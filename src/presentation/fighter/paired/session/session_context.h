@@ -1,7 +1,6 @@
 #pragma once
 
 #include "presentation/fighter/paired/actor/actor_walk.h"
-#include "presentation/fighter/paired/actor/foot_plant.h"
 #include "presentation/fighter/paired/actor/paired_fighter.h"
 #include "presentation/fighter/paired/actor/puppet_hold.h"
 #include "presentation/fighter/paired/paired_knockout_runtime.h"
@@ -25,7 +24,6 @@ struct SessionActor {
     ActorClipPlayer player;
     PuppetHold puppet;
     ActorWalk walk;
-    FootPlants feet;
 
     /// Starts the clip with none of it showing, or all of it when there is no blend.
     void Play(const PairedActorAnimation& animation, ActorClipPlayer::BlendFrom from, float blendSeconds);
