@@ -2,8 +2,10 @@
 #include "platform/animation/ik/full_body_ik.h"
 #include "platform/physics/physics_world.h"
 #include "presentation/fighter/fighter_factory.h"
+#include "presentation/fighter/paired/actor/foot_plant.h"
 #include "presentation/fighter/paired/actor/limb_contact.h"
 #include "presentation/fighter/paired/actor/paired_fighter.h"
+#include "presentation/fighter/paired/actor/puppet_tools.h"
 
 namespace Varkos::Fighter {
 namespace {
@@ -24,6 +26,10 @@ void ExpectOwnAgain(GrapplingBout& bout, Grappler& fighter) {
     fighter.attacks.PlayAttackByArrayIndex(0, AttackOutcome::Miss);
     EXPECT_FALSE(fighter.attacks.CanAttack()) << "the strike did not start";
     EXPECT_TRUE(bout.RunUntil([&] { return fighter.attacks.CanAttack(); }));
+    FullBodyIk& ik = *fighter.attacks.Parts().animator->GetObject().GetComponent<FullBodyIk>();
+    for (const Effector foot : {Effector::LeftFoot, Effector::RightFoot}) {
+        EXPECT_EQ(ik.GetEffector(foot).positionWeight, 0.0f) << "a foot is still held";
+    }
 }
 
 TEST(PairedSession, CancellingInAnyStateGivesEverythingBack) {
@@ -224,6 +230,37 @@ TEST(PairedContact, DrivesTheTargetObjectAndIgnoresItWhileItIsStale) {
     LimbContact{contact, goal, 1.0f, 0.12f}.Apply(fighter);
     EXPECT_NEAR(hand.target->Position().x - hand.bone->Position().x, 0.12f, 1e-4f);
     EXPECT_LT(AngleBetween(hand.target->Rotation(), goal.rotation), 0.1f);
+}
+
+TEST(FootPlants, HoldAFlatFootUnderASlidingBodyAndStepItOnceItIsDraggedTooFar) {
+    GrapplingBout bout;
+    PairedFighter fighter(bout.left.paired);
+    Transform& root = fighter.Root();
+    PuppetTools::SetMode(&bout.left.puppet, RagdollMode::Kinematic, 0.0f); // As the root is moved in a session.
+    FootPlants feet;
+    feet.Begin(fighter.GetAnimator());
+    bool hold = true;
+    const Subscription hook = fighter.Ik()->PreUpdate.Subscribe(
+        [&] { feet.Apply(fighter.GetAnimator(), *fighter.Ik(), fighter.DeltaTime(), hold); });
+
+    bout.sparring.Step();
+    const Vec3 planted = bout.left.Position(HumanBone::LeftFoot);
+    float highest = planted.y;
+    for (int frame = 0; frame < 40; ++frame) {
+        root.SetPosition(root.Position() + Vec3(0.005f, 0, 0));
+        bout.sparring.Step();
+        const Vec3 ankle = bout.left.Position(HumanBone::LeftFoot);
+        if (frame < 12) {
+            EXPECT_LT(glm::length(Horizontal(ankle - planted)), 0.005f) << "the foot slid at frame " << frame;
+        }
+        highest = std::max(highest, ankle.y);
+    }
+    EXPECT_GT(highest - planted.y, 0.03f) << "the foot was dragged, not stepped";
+    EXPECT_GT(bout.left.Position(HumanBone::LeftFoot).x - planted.x, 0.08f) << "the foot never caught up";
+
+    hold = false;
+    ASSERT_TRUE(bout.RunUntil([&] { return feet.AreFree(); }));
+    EXPECT_EQ(fighter.Ik()->GetEffector(Effector::LeftFoot).positionWeight, 0.0f);
 }
 
 } // namespace

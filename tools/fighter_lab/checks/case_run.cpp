@@ -24,7 +24,8 @@ constexpr float HighestHover = 0.04f;
 constexpr float DeepestOverlap = 0.04f;
 constexpr float NearestRestToFence = 0.3f;
 
-/// Bounds that today's motion still breaks somewhere. Each leaves this list when its mend lands.
+/// Bounds that today's motion still breaks somewhere. Each leaves this list when its mend lands in every suite; a suite
+/// that meets one already holds its cases to it.
 constexpr std::string_view OpenBounds[] = {"popCm", "skateCm", "hoverCm", "overlapCm", "restM", "inView"};
 
 /// For the heads to turn to each other before the case begins.
@@ -79,8 +80,9 @@ std::string CaseReport::ToJsonLine() const {
     return line.dump();
 }
 
-CaseRun::CaseRun(std::string name, const SparringSizes& sizes)
-    : _sparring(_scene, sizes), _intent(_sparring), _probe(WarmedUp(_sparring)), _report{.name = std::move(name)} {
+CaseRun::CaseRun(std::string name, const SparringSizes& sizes, std::span<const std::string_view> heldBounds)
+    : _sparring(_scene, sizes), _intent(_sparring), _probe(WarmedUp(_sparring)), _report{.name = std::move(name)},
+      _heldBounds(heldBounds) {
     _probe.SetMeantAirborne([this](MotionProbe::FighterIndex fighter) { return _intent.MeansAirborne(fighter); });
 }
 
@@ -128,7 +130,8 @@ CaseReport CaseRun::Finish() {
         if (holds) {
             return;
         }
-        const bool open = std::ranges::find(OpenBounds, figure) != std::end(OpenBounds);
+        const bool open = std::ranges::find(OpenBounds, figure) != std::end(OpenBounds) &&
+                          std::ranges::find(_heldBounds, figure) == _heldBounds.end();
         (open ? _report.open : _report.problems).push_back(problem);
     };
     bound("popCm", motion.pop <= LargestPop, "a bone popped");

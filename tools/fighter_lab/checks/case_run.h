@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace Kestrava::Lab {
 
@@ -37,7 +38,9 @@ struct CaseReport {
 /// Plays one case in a scene of its own, without drawing, and holds it to the limits that all cases share.
 class CaseRun {
 public:
-    CaseRun(std::string name, const Varkos::Fighter::SparringSizes& sizes);
+    /// `heldBounds` are open bounds that this suite already meets in every case: a breach of one fails the case.
+    CaseRun(std::string name, const Varkos::Fighter::SparringSizes& sizes,
+            std::span<const std::string_view> heldBounds = {});
 
     const Varkos::Fighter::Sparring& Fighters() const { return _sparring; }
     MotionProbe& Probe() { return _probe; }
@@ -72,6 +75,7 @@ private:
     ClipIntent _intent;
     MotionProbe _probe;
     CaseReport _report;
+    std::span<const std::string_view> _heldBounds;
     int _frames = 0;
 };
 

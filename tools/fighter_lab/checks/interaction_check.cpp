@@ -18,6 +18,8 @@ using Profile = FighterPairedInteractionProfile;
 constexpr double LongestLink = 6.0;
 constexpr double Aftermath = 0.3;
 constexpr float WidestContactGap = 0.08f;
+/// Open bounds that every chain meets already.
+constexpr std::string_view HeldBounds[] = {"hoverCm"};
 
 struct Chain {
     std::vector<int> links;
@@ -98,7 +100,7 @@ void AllowPairedContact(CaseRun& run, const FighterPairedInteractionController& 
 }
 
 CaseReport CheckChain(const Chain& chain, bool fromLeft, const SparringSizes& sizes) {
-    CaseRun run{NameOf(chain, fromLeft, sizes), sizes};
+    CaseRun run{NameOf(chain, fromLeft, sizes), sizes, HeldBounds};
     ActorPair<FighterAttackController*> fighters{&run.Fighters().Left(), &run.Fighters().Right()};
     if (!fromLeft) {
         std::swap(fighters.initiator, fighters.partner);

@@ -144,9 +144,11 @@ void FighterPairedInteractionController::Awake() {
     _fighter = std::make_unique<PairedFighter>(*this);
     FighterPuppetHitBehaviour::Ensure(_fighter->Puppet());
     if (FullBodyIk* ik = _fighter->Ik()) {
-        _ikHook = ik->PreUpdate.Subscribe([this] {
+        _ikHook = ik->PreUpdate.Subscribe([this, ik] {
             if (IsActive()) {
                 _session->UpdateIk(*_fighter);
+            } else if (!_fighter->Feet().AreFree()) {
+                _fighter->Feet().Apply(_fighter->GetAnimator(), *ik, _fighter->DeltaTime(), /*hold=*/false);
             }
         });
     }

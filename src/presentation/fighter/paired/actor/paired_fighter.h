@@ -4,6 +4,7 @@
 #include "presentation/fighter/locomotion/fighter_alignment_locomotion.h"
 #include "presentation/fighter/paired/actor/actor_clip_player.h"
 #include "presentation/fighter/paired/actor/animator_root_binding.h"
+#include "presentation/fighter/paired/actor/foot_plant.h"
 #include "presentation/fighter/puppet/knockout_settings.h"
 
 namespace Varkos::Fighter {
@@ -63,6 +64,8 @@ public:
     void RestoreStandPose(bool rebindAnimator);
     void SetIdlePhase(float normalizedTime);
     void ResetIk();
+    /// Outlive a session, so that feet that it still holds when it ends step back to the clip.
+    FootPlants& Feet() { return _feet; }
     void ApplyLookAt(const PairedLookAtSettings& settings);
 
     // Strikes and defeat.
@@ -87,6 +90,7 @@ private:
     Ragdoll* _puppet;
     AnimatorRootBinding _binding;
     ActorClipPlayer _terminalPose;
+    FootPlants _feet;
     float _idlePhase = 0.0f;
     bool _defeated = false;
 };

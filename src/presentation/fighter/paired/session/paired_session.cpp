@@ -1,5 +1,6 @@
 #include "presentation/fighter/paired/session/paired_session.h"
 
+#include "platform/animation/ik/full_body_ik.h"
 #include "platform/scene/transform.h"
 #include "presentation/fighter/paired/paired_rules.h"
 
@@ -26,6 +27,7 @@ PairedSession::PairedSession(const FighterPairedInteractionProfile& profile, Fig
     _context.knockout = PairedRules::CreateTerminalRuntime(profile, result);
     for (SessionActor* actor : _context.Both()) {
         actor->puppet.Stiffen(profile.physics);
+        actor->fighter.Feet().Begin(actor->fighter.GetAnimator());
     }
     BeginAlignment(0);
 }
@@ -89,9 +91,26 @@ void PairedSession::LateUpdate() {
     }
 }
 
-void PairedSession::UpdateIk(const PairedFighter& fighter) {
+void PairedSession::UpdateIk(PairedFighter& fighter) {
+    const PairedActor actor = IsInitiator(fighter) ? PairedActor::Initiator : PairedActor::Partner;
     if (_context.state == SessionState::Playing) {
-        _playback.ApplyContacts(IsInitiator(fighter) ? PairedActor::Initiator : PairedActor::Partner);
+        _playback.ApplyContacts(actor);
+    }
+    fighter.Feet().Apply(fighter.GetAnimator(), *fighter.Ik(), fighter.DeltaTime(), HoldsFeet(actor));
+}
+
+bool PairedSession::HoldsFeet(PairedActor actor) const {
+    using enum SessionState;
+    switch (_context.state) {
+    case SettlingReturn:
+    case FinalizingReturn:
+    case StabilizingReturnPuppet:
+    case CompletingKnockoutSurvivorReturn:
+    case StabilizingKnockoutSurvivor:
+    case Released:
+        return false; // He is about to be his own again, and his feet must be the clip's by then.
+    default:
+        return !_context.knockout.IsVictim(actor);
     }
 }
 
@@ -107,6 +126,11 @@ void PairedSession::BeginInteraction(const FighterPairedInteractionProfile& prof
 }
 
 void PairedSession::FinishAtOnce() {
+    for (SessionActor* actor : _context.Both()) {
+        if (FullBodyIk* ik = actor->fighter.Ik()) {
+            actor->fighter.Feet().LetGoAtOnce(*ik);
+        }
+    }
     if (_context.knockout.IsTriggered()) {
         _survivorReturn.FinishAtOnce();
     } else {

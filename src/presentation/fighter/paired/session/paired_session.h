@@ -29,7 +29,7 @@ public:
     void LateUpdate();
 
     /// Just before that fighter's IK is solved.
-    void UpdateIk(const PairedFighter& fighter);
+    void UpdateIk(PairedFighter& fighter);
 
     bool IsReadyForInteractionSwitch() const;
 
@@ -44,6 +44,8 @@ private:
     void LeavePhase();
     void CompleteInteractionSwitch();
     void StartPhaseFromCurrentPose(const PairedInteractionPhase& previous, float blendSeconds);
+    /// Whether his flat feet are held where they stand now, rather than stepped back to the clip.
+    bool HoldsFeet(PairedActor actor) const;
 
     SessionContext _context;
     PairedAlignment _alignment{_context};
