@@ -91,10 +91,14 @@ CaseReport CheckBetweenFights(const Finish& finish, bool playerWins, const Sparr
         .finishType = finish.result == FightResult::Submission ? Core::FinishType::Submission : Core::FinishType::KO,
         .finisherIsPlayer = playerWins};
     Play(run, player, poses.PrepareFightResult(result), "the walk back");
-    if (!PairedControllerOf(opponent).IsTerminallyDefeated()) {
+    const bool down = PairedControllerOf(opponent).IsTerminallyDefeated();
+    if (!down) {
         PairedControllerOf(opponent).PrepareForEntranceImmediately();
     }
-    Play(run, player, walks.MoveOutgoing(opponent.GetObject(), player.GetObject()), "the walk-off");
+    Play(run, player,
+         walks.MoveOutgoing(opponent.GetObject(), player.GetObject(),
+                            down ? OutgoingGait::Carried : OutgoingGait::Walking),
+         "the walk-off");
     Play(run, player, poses.PrepareEntrance(), "the entrance");
     walks.PlaceAtEntry(opponent.GetObject());
     Play(run, player, walks.MoveToMarks({player.GetObject(), opponent.GetObject()}), "the walk-in");
