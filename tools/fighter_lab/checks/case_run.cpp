@@ -25,7 +25,7 @@ constexpr float DeepestOverlap = 0.04f;
 constexpr float NearestRestToFence = 0.3f;
 
 /// Bounds that today's motion still breaks somewhere. Each leaves this list when its mend lands.
-constexpr std::string_view OpenBounds[] = {"popCm", "skateCm", "hoverCm", "overlapCm", "restM", "inView"};
+constexpr std::string_view OpenBounds[] = {"popCm", "skateCm", "hoverCm", "overlapCm", "inView"};
 
 /// For the heads to turn to each other before the case begins.
 constexpr double WarmUpSeconds = 0.3;
@@ -128,7 +128,8 @@ CaseReport CaseRun::Finish() {
         if (holds) {
             return;
         }
-        const bool open = std::ranges::find(OpenBounds, figure) != std::end(OpenBounds);
+        const bool open = std::ranges::find(OpenBounds, figure) != std::end(OpenBounds) &&
+                          std::ranges::find(_enforced, figure) == _enforced.end();
         (open ? _report.open : _report.problems).push_back(problem);
     };
     bound("popCm", motion.pop <= LargestPop, "a bone popped");

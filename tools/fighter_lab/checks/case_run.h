@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace Kestrava::Lab {
 
@@ -60,6 +61,8 @@ public:
     /// Where the finished `body` lies now.
     void RecordRest(const Varkos::Fighter::FighterAttackController& body);
     void Expect(bool holds, const std::string& problem);
+    /// Fails the case on a bound that is still open elsewhere, for a suite whose every case keeps it.
+    void Enforce(std::string_view figure) { _enforced.push_back(figure); }
 
     CaseReport Finish();
 
@@ -72,6 +75,7 @@ private:
     ClipIntent _intent;
     MotionProbe _probe;
     CaseReport _report;
+    std::vector<std::string_view> _enforced;
     int _frames = 0;
 };
 

@@ -77,6 +77,7 @@ void PlayFinish(CaseRun& run, const Finish& finish, FighterAttackController& win
 
 CaseReport CheckBetweenFights(const Finish& finish, bool playerWins, const SparringSizes& sizes) {
     CaseRun run{fmt::format("stage {} {} {}", finish.name, playerWins ? "Left" : "Right", NameOf(sizes)), sizes};
+    run.Enforce("inView"); // Every body that this suite finishes comes to rest in the picture.
     StageView::AddGameCamera(run.Fighters().GetScene());
     FighterAttackController& player = run.Fighters().Left();
     FighterAttackController& opponent = run.Fighters().Right();
