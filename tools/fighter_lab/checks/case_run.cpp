@@ -26,7 +26,7 @@ constexpr float NearestRestToFence = 0.3f;
 
 /// Bounds that today's motion still breaks somewhere. Each leaves this list when its mend lands in every suite; a suite
 /// that meets one already holds its cases to it.
-constexpr std::string_view OpenBounds[] = {"popCm", "skateCm", "hoverCm", "overlapCm", "restM", "inView"};
+constexpr std::string_view OpenBounds[] = {"popCm", "skateCm", "hoverCm", "overlapCm", "inView"};
 
 /// For the heads to turn to each other before the case begins.
 constexpr double WarmUpSeconds = 0.3;

@@ -18,6 +18,8 @@ using namespace Varkos::Fighter;
 constexpr double LongestFinish = 12.0;
 constexpr double LongestStageStep = 14.0;
 constexpr double Aftermath = 0.3;
+/// Open bounds that every case meets already: every body that this suite finishes comes to rest in the picture.
+constexpr std::string_view HeldBounds[] = {"inView"};
 
 /// One way to end a fight: a cross to the chin, a ground knockout, a submission.
 struct Finish {
@@ -76,7 +78,8 @@ void PlayFinish(CaseRun& run, const Finish& finish, FighterAttackController& win
 }
 
 CaseReport CheckBetweenFights(const Finish& finish, bool playerWins, const SparringSizes& sizes) {
-    CaseRun run{fmt::format("stage {} {} {}", finish.name, playerWins ? "Left" : "Right", NameOf(sizes)), sizes};
+    CaseRun run{fmt::format("stage {} {} {}", finish.name, playerWins ? "Left" : "Right", NameOf(sizes)), sizes,
+                HeldBounds};
     StageView::AddGameCamera(run.Fighters().GetScene());
     FighterAttackController& player = run.Fighters().Left();
     FighterAttackController& opponent = run.Fighters().Right();
@@ -91,10 +94,14 @@ CaseReport CheckBetweenFights(const Finish& finish, bool playerWins, const Sparr
         .finishType = finish.result == FightResult::Submission ? Core::FinishType::Submission : Core::FinishType::KO,
         .finisherIsPlayer = playerWins};
     Play(run, player, poses.PrepareFightResult(result), "the walk back");
-    if (!PairedControllerOf(opponent).IsTerminallyDefeated()) {
+    const bool down = PairedControllerOf(opponent).IsTerminallyDefeated();
+    if (!down) {
         PairedControllerOf(opponent).PrepareForEntranceImmediately();
     }
-    Play(run, player, walks.MoveOutgoing(opponent.GetObject(), player.GetObject()), "the walk-off");
+    Play(run, player,
+         walks.MoveOutgoing(opponent.GetObject(), player.GetObject(),
+                            down ? OutgoingGait::Carried : OutgoingGait::Walking),
+         "the walk-off");
     Play(run, player, poses.PrepareEntrance(), "the entrance");
     walks.PlaceAtEntry(opponent.GetObject());
     Play(run, player, walks.MoveToMarks({player.GetObject(), opponent.GetObject()}), "the walk-in");

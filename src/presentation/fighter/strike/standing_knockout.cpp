@@ -33,11 +33,12 @@ KnockoutFall KnockoutFallOf(HitTarget target) {
     case LeftChest:
     case CenterChest:
     case RightChest:
+        return {"KnockoutBody", BodyPush};
     case LeftLiver:
     case CenterAbdomen:
     case RightLiver:
     case Groin:
-        return {"KnockoutBody", BodyPush};
+        return {"KnockoutLiver", BodyPush};
     default:
         return {"KnockoutChin", ChinPush};
     }

@@ -115,9 +115,11 @@ Routine FighterFlowController::SendOpponentOff() {
     co_await WaitSeconds(ResultHoldSeconds);
     FocusCameraOnPlayer();
     LookAway(FighterLookTransitionBlendSec);
-    if (!_fighters.right.interaction->IsTerminallyDefeated())
+    const bool down = _fighters.right.interaction->IsTerminallyDefeated();
+    if (!down)
         _fighters.right.interaction->PrepareForEntranceImmediately();
-    co_await _walks.MoveOutgoing(_fighters.right.Object(), _fighters.left.Object());
+    co_await _walks.MoveOutgoing(_fighters.right.Object(), _fighters.left.Object(),
+                                 down ? OutgoingGait::Carried : OutgoingGait::Walking);
 }
 
 void FighterFlowController::Dress(GameObject& fighter, const Career::FighterDef& opponent) {

@@ -19,6 +19,9 @@ struct FighterTransitionSettings {
     float outgoingBypassDistance = 5; ///< Metres behind the player: the lane by which an opponent leaves.
 };
 
+/// How a leaving opponent goes: carried off as he lies, or on his own feet.
+enum class OutgoingGait { Carried, Walking };
+
 /// Moves fighters about the stage, in game time. Every walk is bounded and ends exactly on its target.
 struct StageWalks {
     BySide<StageMark> marks;
@@ -33,13 +36,15 @@ struct StageWalks {
     /// Puts an opponent just beyond the right edge of the view.
     void PlaceAtEntry(GameObject& fighter) const;
 
-    /// Slides an opponent off to the left as he is, standing or lying, along a lane behind `stayer` that is deep
-    /// enough for the two bodies never to meet.
-    Routine MoveOutgoing(Handle<GameObject> fighter, Handle<GameObject> stayer) const;
+    /// Takes an opponent off to the left along a lane behind `stayer` that is deep enough for the two bodies never to
+    /// meet, within a second whatever the distance.
+    Routine MoveOutgoing(Handle<GameObject> fighter, Handle<GameObject> stayer, OutgoingGait gait) const;
     /// Walks each fighter that is given to his mark.
     Routine MoveToMarks(BySide<Handle<GameObject>> fighters) const;
 
 private:
+    /// Puts him on his mark, and lets the walk's last pose fade into his stance where he stands.
+    void PlaceOnMark(GameObject& fighter, FightSide side) const;
     /// One frame's walk. Answers whether he was on his mark already.
     bool StepTowardsMark(GameObject& fighter, FightSide side) const;
     /// `direction` is 1 for the right and -1 for the left.
