@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace Varkos {
 namespace {
@@ -127,6 +128,43 @@ TEST(CourtPicture, ShowsTheTallestFighterWholeAndInHisColours) {
     const auto isSkin = [](Pixel pixel) { return pixel[0] > 150 && pixel[2] < 140; };
     EXPECT_GT(std::ranges::count_if(picture.pixels, isBlue), 800);
     EXPECT_GT(std::ranges::count_if(picture.pixels, isSkin), 3000);
+}
+
+// Figures that stand apart are laid over the screen a part of the sheet each, which must not cut or move them.
+TEST(CourtPicture, ShowsFightersApartAsEachWouldBeAlone) {
+    OffscreenHost host({390, 845});
+    const FixedCourt court(host.GetScene(), {0, 400, 390, 244}, 21);
+    CreateFightCamera(host.GetScene());
+    GameObject& left =
+        Fighter::CreateFighter(host.GetScene(), {.position = {-1.3f, 0, 0}, .rotation = LookRotation(WorldRight)});
+    GameObject& right =
+        Fighter::CreateFighter(host.GetScene(), {.position = {1.3f, 0, 0}, .rotation = LookRotation(-WorldRight)});
+    const auto captureWith = [&](bool showsLeft, bool showsRight) {
+        left.SetActive(showsLeft);
+        right.SetActive(showsRight);
+        return host.Capture();
+    };
+    host.Step();
+    const Image both = captureWith(true, true);
+    const Image empty = captureWith(false, false);
+    const Image leftAlone = captureWith(true, false);
+    const Image rightAlone = captureWith(false, true);
+
+    const auto differs = [](Pixel one, Pixel other) {
+        return std::ranges::any_of(std::views::iota(0, 3), [&](int c) { return std::abs(one[c] - other[c]) > 2; });
+    };
+    int figurePixels = 0;
+    int misdrawn = 0;
+    for (std::size_t index = 0; index < both.pixels.size(); ++index) {
+        const bool showsLeft = differs(leftAlone.pixels[index], empty.pixels[index]);
+        const bool showsRight = differs(rightAlone.pixels[index], empty.pixels[index]);
+        if (showsLeft == showsRight)
+            continue;
+        ++figurePixels;
+        misdrawn += differs(both.pixels[index], (showsLeft ? leftAlone : rightAlone).pixels[index]);
+    }
+    EXPECT_GT(figurePixels, 4000);
+    EXPECT_LT(misdrawn, figurePixels / 200);
 }
 
 TEST(WorldOffsetTransition, ANewTargetStartsAWholeEaseFromWhereItIs) {
