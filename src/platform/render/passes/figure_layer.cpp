@@ -42,11 +42,10 @@ PixelRect Around(const PixelRect& one, const PixelRect& other) {
     return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
 }
 
-/// The figures' areas, those that overlap merged into one, so that no pixel is laid over the screen twice.
-std::vector<PixelRect> SeparateAreas(const std::vector<Figure>& figures, const View& view) {
+/// The areas that are not empty, those that overlap merged into one, so that no pixel is laid over the screen twice.
+std::vector<PixelRect> SeparateAreas(const std::vector<PixelRect>& figureAreas) {
     std::vector<PixelRect> areas;
-    for (const Figure& figure : figures) {
-        PixelRect area = AreaOf(figure, view);
+    for (PixelRect area : figureAreas) {
         if (area.IsEmpty())
             continue;
         // Merging can make an area overlap one that it missed before, so what it absorbs is looked at again.
@@ -68,7 +67,10 @@ std::vector<PixelRect> SeparateAreas(const std::vector<Figure>& figures, const V
 
 void FigureLayer::Render(const std::vector<Figure>& figures, const View& view, const ShadowMap& shadows,
                          GpuAssets& assets) {
-    _laidOver = SeparateAreas(figures, view);
+    std::vector<PixelRect> areas;
+    for (const Figure& figure : figures)
+        areas.push_back(AreaOf(figure, view));
+    _laidOver = SeparateAreas(areas);
     _covered = {};
     for (const PixelRect& area : _laidOver)
         _covered = _covered.IsEmpty() ? area : Around(_covered, area);
@@ -82,8 +84,11 @@ void FigureLayer::Render(const std::vector<Figure>& figures, const View& view, c
     _sheet->Clear();
     glViewport(0, 0, used.x, used.y);
     glEnable(GL_DEPTH_TEST);
-    for (const Figure& figure : figures)
-        DrawFigure(*figure.renderer, view, view.ToClip(_covered.Moved(view.visible.min)), shadows, assets);
+    // A figure just out of sight still casts its shadow into it, but is not drawn.
+    for (std::size_t index = 0; index < figures.size(); ++index) {
+        if (!areas[index].IsEmpty())
+            DrawFigure(*figures[index].renderer, view, view.ToClip(_covered.Moved(view.visible.min)), shadows, assets);
+    }
     glDisable(GL_DEPTH_TEST);
 }
 
