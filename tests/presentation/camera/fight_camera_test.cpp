@@ -6,6 +6,7 @@
 #include "presentation/camera/fixed_court.h"
 #include "presentation/fighter/fighter_factory.h"
 #include "presentation/fighter/paired/fighter_paired_interaction_controller.h"
+#include "presentation/looks/arena/arena.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,31 @@ TEST(CourtPicture, ShowsFightersApartAsEachWouldBeAlone) {
     }
     EXPECT_GT(figurePixels, 4000);
     EXPECT_LT(misdrawn, figurePixels / 200);
+}
+
+// The key light comes from the left, so one who stands just beyond the court's left edge casts his shadow into it,
+// though he is barely drawn. The floor darkens by some 400 pixels; by under 100 without his shadow.
+TEST(CourtPicture, ShowsTheShadowOfAFighterJustOutOfSight) {
+    OffscreenHost host({390, 845});
+    const FixedCourt court(host.GetScene(), {0, 400, 390, 244}, 21);
+    CreateFightCamera(host.GetScene());
+    ArenaEnvironment::CreateArena(host.GetScene());
+    host.Step();
+    const Camera& camera = *Camera::Main(host.GetScene());
+    float x = 0;
+    while (camera.WorldToScreenPoint({x, 0, 0}).x > -30)
+        x -= 0.05f;
+    GameObject& fighter =
+        Fighter::CreateFighter(host.GetScene(), {.position = {x, 0, 0}, .rotation = LookRotation(-WorldRight)});
+    host.Step();
+    const Image seen = host.Capture();
+    fighter.SetActive(false);
+    const Image empty = host.Capture();
+
+    int shaded = 0;
+    for (std::size_t index = 0; index < seen.pixels.size(); ++index)
+        shaded += seen.pixels[index][0] + 8 < empty.pixels[index][0];
+    EXPECT_GT(shaded, 300);
 }
 
 TEST(WorldOffsetTransition, ANewTargetStartsAWholeEaseFromWhereItIs) {
