@@ -9,9 +9,6 @@
 namespace Kestrava::Engine {
 namespace {
 
-/// How far the drawn surface and its outline may stand out of the silhouette mesh, in metres.
-constexpr float SilhouetteError = 0.03f;
-
 Mat4 Blend(const std::vector<Mat4>& restToWorld, const BoneWeights& weights) {
     Mat4 blended = restToWorld[weights.bones[0]] * weights.weights[0];
     for (std::size_t rank = 1; rank < weights.bones.size() && weights.weights[rank] > 0; ++rank)

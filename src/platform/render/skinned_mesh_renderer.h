@@ -31,6 +31,9 @@ public:
     /// The bounds of a figure whose silhouette mesh is already skinned.
     static Bounds BoundsAround(const std::vector<PosedVertex>& silhouette);
 
+    /// How far the drawn surface and its outline may stand out of the silhouette mesh, in metres.
+    static constexpr float SilhouetteError = 0.03f;
+
 private:
     const SkinnedModel* _model;
     std::vector<Handle<Transform>> _bones;

@@ -6,11 +6,13 @@
 #include "presentation/camera/fixed_court.h"
 #include "presentation/fighter/fighter_factory.h"
 #include "presentation/fighter/paired/fighter_paired_interaction_controller.h"
+#include "presentation/looks/arena/arena.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace Varkos {
 namespace {
@@ -127,6 +129,68 @@ TEST(CourtPicture, ShowsTheTallestFighterWholeAndInHisColours) {
     const auto isSkin = [](Pixel pixel) { return pixel[0] > 150 && pixel[2] < 140; };
     EXPECT_GT(std::ranges::count_if(picture.pixels, isBlue), 800);
     EXPECT_GT(std::ranges::count_if(picture.pixels, isSkin), 3000);
+}
+
+// Figures that stand apart are laid over the screen a part of the sheet each, which must not cut or move them.
+TEST(CourtPicture, ShowsFightersApartAsEachWouldBeAlone) {
+    OffscreenHost host({390, 845});
+    const FixedCourt court(host.GetScene(), {0, 400, 390, 244}, 21);
+    CreateFightCamera(host.GetScene());
+    GameObject& left =
+        Fighter::CreateFighter(host.GetScene(), {.position = {-1.3f, 0, 0}, .rotation = LookRotation(WorldRight)});
+    GameObject& right =
+        Fighter::CreateFighter(host.GetScene(), {.position = {1.3f, 0, 0}, .rotation = LookRotation(-WorldRight)});
+    const auto captureWith = [&](bool showsLeft, bool showsRight) {
+        left.SetActive(showsLeft);
+        right.SetActive(showsRight);
+        return host.Capture();
+    };
+    host.Step();
+    const Image both = captureWith(true, true);
+    const Image empty = captureWith(false, false);
+    const Image leftAlone = captureWith(true, false);
+    const Image rightAlone = captureWith(false, true);
+
+    const auto differs = [](Pixel one, Pixel other) {
+        return std::ranges::any_of(std::views::iota(0, 3), [&](int c) { return std::abs(one[c] - other[c]) > 2; });
+    };
+    int figurePixels = 0;
+    int misdrawn = 0;
+    for (std::size_t index = 0; index < both.pixels.size(); ++index) {
+        const bool showsLeft = differs(leftAlone.pixels[index], empty.pixels[index]);
+        const bool showsRight = differs(rightAlone.pixels[index], empty.pixels[index]);
+        if (showsLeft == showsRight)
+            continue;
+        ++figurePixels;
+        misdrawn += differs(both.pixels[index], (showsLeft ? leftAlone : rightAlone).pixels[index]);
+    }
+    EXPECT_GT(figurePixels, 4000);
+    EXPECT_LT(misdrawn, figurePixels / 200);
+}
+
+// The key light comes from the left, so one who stands just beyond the court's left edge casts his shadow into it,
+// though he is barely drawn. The floor darkens by some 400 pixels; by under 100 without his shadow.
+TEST(CourtPicture, ShowsTheShadowOfAFighterJustOutOfSight) {
+    OffscreenHost host({390, 845});
+    const FixedCourt court(host.GetScene(), {0, 400, 390, 244}, 21);
+    CreateFightCamera(host.GetScene());
+    ArenaEnvironment::CreateArena(host.GetScene());
+    host.Step();
+    const Camera& camera = *Camera::Main(host.GetScene());
+    float x = 0;
+    while (camera.WorldToScreenPoint({x, 0, 0}).x > -30)
+        x -= 0.05f;
+    GameObject& fighter =
+        Fighter::CreateFighter(host.GetScene(), {.position = {x, 0, 0}, .rotation = LookRotation(-WorldRight)});
+    host.Step();
+    const Image seen = host.Capture();
+    fighter.SetActive(false);
+    const Image empty = host.Capture();
+
+    int shaded = 0;
+    for (std::size_t index = 0; index < seen.pixels.size(); ++index)
+        shaded += seen.pixels[index][0] + 8 < empty.pixels[index][0];
+    EXPECT_GT(shaded, 300);
 }
 
 TEST(WorldOffsetTransition, ANewTargetStartsAWholeEaseFromWhereItIs) {

@@ -61,18 +61,22 @@ void Backdrop::Draw(const std::vector<MeshRenderer*>& scenery, const View& view,
 
 void Backdrop::WarmUp(const View& view) {
     // The rasteriser builds a copy for each kind of target, and a painting copies into a texture as well. A clear
-    // within a scissor box is drawn, which needs code of its own too.
-    const RenderTarget small(PixelSize(2 * Supersampling), RenderTarget::Kind::ColorWithDepth);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, 1, 1);
-    small.Clear();
-    glDisable(GL_SCISSOR_TEST);
-    small.Clear();
-    const RenderTarget smaller(PixelSize(Supersampling), RenderTarget::Kind::Color);
-    smaller.Bind();
-    small.CopyOut({}, small.Size(), {}, smaller.Size());
-    RenderTarget::BindScreen(view.screen.Size());
-    small.CopyOut({}, small.Size(), view.visible.min, PixelSize(3));
+    // within a scissor box is drawn, which needs code of its own too. A stretched copy differs again between sides
+    // that are powers of two and those that are not, and a picture's sides seldom are.
+    for (const int side : {2, 3}) {
+        const RenderTarget small(PixelSize(side * Supersampling), RenderTarget::Kind::ColorWithDepth);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+        small.Clear();
+        glDisable(GL_SCISSOR_TEST);
+        small.Clear();
+        const RenderTarget smaller(PixelSize(side), RenderTarget::Kind::Color);
+        smaller.Bind();
+        small.CopyOut({}, small.Size(), {}, smaller.Size());
+        RenderTarget::BindScreen(view.screen.Size());
+        small.CopyOut({}, small.Size(), view.visible.min, small.Size() - 1);
+        smaller.CopyOut({}, smaller.Size(), view.visible.min, smaller.Size() + 1);
+    }
 }
 
 PixelRect Backdrop::AreaAround(const PixelRect& wanted) {

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <limits>
+
 namespace Kestrava::Engine {
 namespace {
 
@@ -22,21 +24,56 @@ void DrawTriangles(VertexArray& array, const std::vector<MeshIndex>& indices) {
     array.DrawIndexed(0, indices.size());
 }
 
-/// The part of the visible screen that the figures may cover, from its bottom left.
-PixelRect CoveredArea(const std::vector<Figure>& figures, const View& view) {
-    Bounds covered;
-    for (const Figure& figure : figures) {
-        covered.Add(figure.bounds.min);
-        covered.Add(figure.bounds.max);
+/// The part of the visible screen that a figure may cover, from its bottom left: around its silhouette, by as much as
+/// the drawn surface can stand out of it.
+PixelRect AreaOf(const Figure& figure, const View& view) {
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max(std::numeric_limits<float>::lowest());
+    for (const PosedVertex& vertex : figure.silhouette) {
+        const Vec2 point = view.ToScreen(vertex.position);
+        min = glm::min(min, point);
+        max = glm::max(max, point);
     }
-    return view.ToScreen(covered).Within(view.visible).Moved(-view.visible.min);
+    const float room = SkinnedMeshRenderer::SilhouetteError * view.pixelsPerMetre;
+    return PixelRect::Around(min - room, max + room).Within(view.visible).Moved(-view.visible.min);
+}
+
+PixelRect Around(const PixelRect& one, const PixelRect& other) {
+    return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
+/// The areas that are not empty, those that overlap merged into one, so that no pixel is laid over the screen twice.
+std::vector<PixelRect> SeparateAreas(const std::vector<PixelRect>& figureAreas) {
+    std::vector<PixelRect> areas;
+    for (PixelRect area : figureAreas) {
+        if (area.IsEmpty())
+            continue;
+        // Merging can make an area overlap one that it missed before, so what it absorbs is looked at again.
+        for (auto other = areas.begin(); other != areas.end();) {
+            if (other->Within(area).IsEmpty()) {
+                ++other;
+                continue;
+            }
+            area = Around(area, *other);
+            areas.erase(other);
+            other = areas.begin();
+        }
+        areas.push_back(area);
+    }
+    return areas;
 }
 
 } // namespace
 
 void FigureLayer::Render(const std::vector<Figure>& figures, const View& view, const ShadowMap& shadows,
                          GpuAssets& assets) {
-    _covered = CoveredArea(figures, view);
+    std::vector<PixelRect> areas;
+    for (const Figure& figure : figures)
+        areas.push_back(AreaOf(figure, view));
+    _laidOver = SeparateAreas(areas);
+    _covered = {};
+    for (const PixelRect& area : _laidOver)
+        _covered = _covered.IsEmpty() ? area : Around(_covered, area);
     if (_covered.IsEmpty())
         return;
     // The sheet holds only what the figures cover, since clearing a pixel costs about as much as drawing one.
@@ -47,24 +84,31 @@ void FigureLayer::Render(const std::vector<Figure>& figures, const View& view, c
     _sheet->Clear();
     glViewport(0, 0, used.x, used.y);
     glEnable(GL_DEPTH_TEST);
-    for (const Figure& figure : figures)
-        DrawFigure(*figure.renderer, view, view.ToClip(_covered.Moved(view.visible.min)), shadows, assets);
+    // A figure just out of sight still casts its shadow into it, but is not drawn.
+    for (std::size_t index = 0; index < figures.size(); ++index) {
+        if (!areas[index].IsEmpty())
+            DrawFigure(*figures[index].renderer, view, view.ToClip(_covered.Moved(view.visible.min)), shadows, assets);
+    }
     glDisable(GL_DEPTH_TEST);
 }
 
 void FigureLayer::Composite(const View& view, GpuAssets& assets, QuadBatch& quads) const {
-    const PixelRect& area = _covered;
-    if (area.IsEmpty())
+    if (_covered.IsEmpty())
         return;
-    const Vec2 corner = Vec2(area.min) / Vec2(view.visible.Size());
-    const Vec2 size = Vec2(area.Size()) / Vec2(view.visible.Size());
-    const Vec2 used = Vec2(area.Size() * Supersampling) / Vec2(_sheet->Size());
+    const Vec2 screen(view.visible.Size());
+    const Vec2 sheet(_sheet->Size());
+    for (const PixelRect& area : _laidOver) {
+        const Vec2 corner = Vec2(area.min) / screen;
+        const Vec2 size = Vec2(area.Size()) / screen;
+        const Vec2 from = Vec2((area.min - _covered.min) * Supersampling) / sheet;
+        const Vec2 used = Vec2(area.Size() * Supersampling) / sheet;
+        quads.Add({.centre = {2.0f * corner + size - 1.0f, 0},
+                   .halfRight = WorldRight * size.x,
+                   .halfUp = -WorldUp * size.y,
+                   .uv = {from.x, from.y, used.x, used.y}});
+    }
     assets.Use("sprite").Set("toClip", Mat4(1));
     _sheet->Texture().Bind(0);
-    quads.Add({.centre = {2.0f * corner + size - 1.0f, 0},
-               .halfRight = WorldRight * size.x,
-               .halfUp = -WorldUp * size.y,
-               .uv = {0, 0, used.x, used.y}});
     quads.Flush();
 }
 

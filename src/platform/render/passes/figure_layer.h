@@ -6,7 +6,8 @@
 namespace Kestrava::Engine {
 
 /// The lit and outlined figures, drawn at twice the screen's resolution on a clear sheet that is then laid over it.
-/// The sheet holds only the part of the screen that they may cover.
+/// The sheet holds only the part of the screen that they may cover, and only the parts around each figure are laid
+/// over the screen, since laying a pixel costs about as much as drawing one.
 ///
 /// A software rasteriser pays for every triangle that it is handed, so the figures are skinned once, here, and only
 /// the triangles that can be seen are passed on.
@@ -29,7 +30,8 @@ private:
                     GpuAssets& assets);
 
     std::optional<RenderTarget> _sheet;
-    PixelRect _covered; ///< Of the visible part, by the figures rendered last.
+    PixelRect _covered;               ///< Of the visible part, by the figures rendered last.
+    std::vector<PixelRect> _laidOver; ///< The parts of `_covered` that hold figures; they do not overlap.
     std::map<const SkinnedMesh*, VertexArray> _arrays;
     std::vector<PosedVertex> _posed;
     std::vector<Batch> _batches;

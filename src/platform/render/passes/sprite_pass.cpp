@@ -71,8 +71,9 @@ void SpritePass::DrawTexts(std::vector<WorldText*> labels, const View& view) {
 void SpritePass::WarmUp(const View& view) {
     if (!_font)
         _font.emplace();
-    // The code differs between sides that are powers of two and those that are not.
-    for (const Image& blank : {Image({2, 2}), Image({3, 3})}) {
+    // The code differs between sides that are powers of two and those that are not, and again for a picture as large
+    // as a text's, which the first hit of a fight would otherwise wait some 30 ms for.
+    for (const Image& blank : {Image({2, 2}), Image({3, 3}), Image({100, 72})}) {
         for (const GpuTexture::Filter filter : {GpuTexture::Filter::Linear, GpuTexture::Filter::Mipmapped}) {
             for (const GpuTexture::Wrap wrap : {GpuTexture::Wrap::Clamp, GpuTexture::Wrap::Repeat}) {
                 _quads.Add({.centre = {}, .halfRight = view.Right(), .halfUp = view.Up(), .color = {0, 0, 0, 0}});
