@@ -18,8 +18,9 @@ using namespace Varkos::Fighter;
 constexpr double LongestFinish = 12.0;
 constexpr double LongestStageStep = 14.0;
 constexpr double Aftermath = 0.3;
-/// Open bounds that every case meets already: every body that this suite finishes comes to rest in the picture.
-constexpr std::string_view HeldBounds[] = {"inView"};
+/// Open bounds that every case meets already: every body that this suite finishes comes to rest in the picture, and
+/// none hovers.
+constexpr std::string_view HeldBounds[] = {"inView", "hoverCm"};
 
 /// One way to end a fight: a cross to the chin, a ground knockout, a submission.
 struct Finish {
