@@ -32,7 +32,8 @@ protected:
         }
     }
 
-    std::vector<Capsule> Forearms(const FighterAttackController& fighter, std::initializer_list<Limb> arms) const {
+    /// The forearm and glove, or the shin and foot, of each limb, as they are drawn.
+    std::vector<Capsule> LimbEnds(const FighterAttackController& fighter, std::initializer_list<Limb> arms) const {
         std::vector<Capsule> shapes;
         for (const Limb arm : arms) {
             for (const HumanBone bone : {BonesOf(arm).middle, BonesOf(arm).end}) {
@@ -42,12 +43,12 @@ protected:
         return shapes;
     }
 
-    /// How deep the striking forearm and glove are in the defender's forearms and gloves, as they are drawn.
-    float DepthInGuard(Limb strikingArm) const {
+    /// How deep the striking forearm and glove, or shin and foot, are in the defender's `guards`, as they are drawn.
+    float DepthIn(Limb striking, const std::vector<Capsule>& guards) const {
         constexpr int Samples = 9;
         float deepest = 0.0f;
-        for (const Capsule& blow : Forearms(attacker, {strikingArm})) {
-            for (const Capsule& guard : Forearms(defender, {Limb::LeftArm, Limb::RightArm})) {
+        for (const Capsule& blow : LimbEnds(attacker, {striking})) {
+            for (const Capsule& guard : guards) {
                 const Capsule core{guard.from, guard.to, 0.0f};
                 for (int sample = 0; sample < Samples; ++sample) {
                     const Vec3 point = glm::mix(blow.from, blow.to, sample / float(Samples - 1));
@@ -57,6 +58,10 @@ protected:
             }
         }
         return deepest;
+    }
+
+    float DepthInGuard(Limb striking) const {
+        return DepthIn(striking, LimbEnds(defender, {Limb::LeftArm, Limb::RightArm}));
     }
 };
 
@@ -254,6 +259,36 @@ TEST_F(StrikeTest, AHeadPunchPartsTheGuardInsteadOfGoingThroughIt) {
             sparring.Run(0.5);
             EXPECT_EQ(defender.Parts().ik->GetEffector(Effector::LeftHand).positionWeight, 0.0f);
         }
+    }
+}
+
+TEST_F(StrikeTest, TheGuardMakesWayForTheWholeFootOfABackKick) {
+    for (const AttackOutcome outcome : {Miss, Hit}) {
+        Throw(FighterAttackId::RightLegJumpingBackKickJaw, outcome);
+        float deepest = 0.0f;
+        ASSERT_TRUE(RunUntil([&] {
+            deepest = std::max(deepest, DepthInGuard(Limb::RightLeg));
+            return attacker.CanAttack() && defender.CanAttack();
+        }));
+        EXPECT_LT(deepest, 0.04f) << (outcome == Hit ? "landing" : "missing");
+        sparring.Run(1.0);
+    }
+}
+
+TEST_F(StrikeTest, AHighBlockMeetsTheFistOnTheForearmAndNotInTheUpperArmBesideIt) {
+    for (const auto& [strike, arm] : {std::pair{FighterAttackId::LeftHandShortRightJaw, Limb::LeftArm},
+                                      {FighterAttackId::RightHandBackSwingRighJaw, Limb::RightArm},
+                                      {FighterAttackId::LeftHandLongSideJaw, Limb::LeftArm}}) {
+        Throw(strike, Block);
+        float deepest = 0.0f;
+        ASSERT_TRUE(RunUntil([&] {
+            const Capsule blocking =
+                defender.Parts().FindMuscle(defender.Parts().animator->Bone(HumanBone::RightUpperArm))->DrawnShape();
+            deepest = std::max(deepest, DepthIn(arm, {blocking}));
+            return attacker.CanAttack() && defender.CanAttack();
+        }));
+        EXPECT_LT(deepest, 0.04f) << attacker.GetAttackName(static_cast<int>(strike));
+        sparring.Run(0.5);
     }
 }
 

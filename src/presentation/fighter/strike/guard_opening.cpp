@@ -65,6 +65,11 @@ BlowPath PathOf(const Strike& strike, Limb limb, bool arrived) {
     const float radius = std::max(RadiusOf(strike.attacker, attacker.Bone(bones.middle)),
                                   RadiusOf(strike.attacker, attacker.Bone(bones.end)));
     BlowPath path{.segments = {{attacker.Bone(bones.middle)->Position(), tip}}, .radius = radius};
+    // The whole fist or foot: a back kick strikes with the heel, and the toes reach well past the line to it.
+    if (const Muscle* end = strike.attacker.FindMuscle(attacker.Bone(bones.end))) {
+        const Capsule shape = end->DrawnShape();
+        path.segments.emplace_back(shape.from, shape.to);
+    }
     if (!arrived) {
         path.segments.emplace_back(tip, strike.ContactPoint());
     }
