@@ -13,6 +13,8 @@
 #include <numeric>
 #include <thread>
 
+#include <sys/resource.h>
+
 // The whole game at 540×1170. The counters are milliseconds and megabytes.
 namespace {
 
@@ -74,6 +76,12 @@ void StartToFirstFrame(benchmark::State& state) {
         started.emplace().game.Host().Draw();
 }
 
+long PagesFaultedIn() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 /// Frames at the game's own pace, after the first one drawn: each is given a sixtieth of a second of the wall clock,
 /// and the process sleeps out what is left of it, as a window's host does, so that whatever the graphics driver's
 /// threads do while they wait is counted too.
@@ -81,7 +89,8 @@ void StartToFirstFrame(benchmark::State& state) {
 /// "own" is the game's work without drawing, in processor time. "frame" is work and drawing on the wall clock, and
 /// "frame_cpu" the processor time of the same over all the rasteriser's threads, which a busy machine distorts less.
 /// "frame_worst" is the longest frame after the first second. "process_cpu" is the whole process's processor time for
-/// each second of the game, in percent of one core.
+/// each second of the game, in percent of one core. "page_faults" is how many pages of memory the process took afresh
+/// from the system in a frame, on average: each is cleared and mapped by the system on the process's time.
 void MeasureFrames(benchmark::State& state, Engine::OffscreenHost& host) {
     using Clock = std::chrono::steady_clock;
     constexpr auto FramePeriod = Clock::duration(std::chrono::seconds(1)) / Engine::OffscreenHost::FramesPerSecond;
@@ -90,6 +99,7 @@ void MeasureFrames(benchmark::State& state, Engine::OffscreenHost& host) {
     Timings frameCpu(CLOCK_PROCESS_CPUTIME_ID);
     Timings process(CLOCK_PROCESS_CPUTIME_ID);
     host.Draw(); // Opens the graphics context, which the loading screen hides.
+    const long faultedBefore = PagesFaultedIn();
     process.Start();
     Clock::time_point nextFrame = Clock::now();
     for (auto _ : state) {
@@ -112,6 +122,7 @@ void MeasureFrames(benchmark::State& state, Engine::OffscreenHost& host) {
     frame.ReportWorst(state, "frame_worst", Engine::OffscreenHost::FramesPerSecond);
     const double gameSeconds = static_cast<double>(state.iterations()) / Engine::OffscreenHost::FramesPerSecond;
     state.counters["process_cpu"] = process.Total() / 1e3 / gameSeconds * 100;
+    state.counters["page_faults"] = static_cast<double>(PagesFaultedIn() - faultedBefore) / state.iterations();
     state.counters["resident"] = ProcessMemory::Now().resident;
 }
 

@@ -32,9 +32,13 @@ bool IsBlindByAccident() {
 
 /// Pictures and a software driver's textures are large and come and go. Left alone, the allocator learns to keep such
 /// blocks in its heap, where their room is seldom given back to the system.
+///
+/// The software rasteriser takes a few megabytes of small blocks for the work of each frame and gives them back at its
+/// end. A heap that hands that room to the system as soon as it is free has every page of it faulted in and cleared
+/// again in the next frame, which cost a tenth of the process's time; so the heap keeps enough spare room for a frame.
 void KeepLargeBlocksOutOfTheHeap() {
     constexpr int LargeBlockBytes = 512 * 1024;
-    constexpr int SpareHeapBytes = 2 * 1024 * 1024;
+    constexpr int SpareHeapBytes = 32 * 1024 * 1024;
     ::mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     ::mallopt(M_TRIM_THRESHOLD, SpareHeapBytes);
 }
