@@ -12,6 +12,18 @@ namespace {
 constexpr float MaxSpineLean = 14.0f; ///< Degrees.
 constexpr float MaxRoomMade = 0.2f;   ///< Metres.
 
+/// How far `value` exceeds zero, with the corner rounded over `softness` either side: 0 below `-softness`, `value`
+/// above `softness`, and never less than either, so that what follows it sets off at no speed.
+float SoftExcess(float value, float softness) {
+    if (value <= -softness) {
+        return 0.0f;
+    }
+    if (value >= softness) {
+        return value;
+    }
+    return (value + softness) * (value + softness) / (4.0f * softness);
+}
+
 Vec3 Towards(const Vec3& from, const Weighted<Vec3>& goal) {
     return glm::mix(from, goal.value, goal.weight);
 }
@@ -37,17 +49,20 @@ void AssistReach(const Skeleton& skeleton, BodyPose& pose, Limb limb, const Limb
                  float maxAssist) {
     const Vec3 start = pose[BonesOf(limb).upper].position;
     const float reach = EasesIntoStretch(goals) ? FirmReachOf(skeleton, limb) : ReachOf(skeleton, limb);
-    const float shortfall = std::min(glm::distance(start, target) - reach, maxAssist);
+    const float shortfall =
+        std::min(SoftExcess(glm::distance(start, target) - reach, goals.trunkGiveSoftness), maxAssist);
     if (shortfall > 0.0f) {
         CarryLimbStart(pose, limb, start + shortfall * glm::normalize(target - start));
     }
 }
 
-void MakeRoom(const BodyPose& animated, BodyPose& pose, Limb limb, const Vec3& target, float weight) {
+void MakeRoom(const BodyPose& animated, BodyPose& pose, Limb limb, const LimbGoals& goals, const Vec3& target) {
+    const float weight = goals.makeRoomWeight;
     const LimbBones bones = BonesOf(limb);
     const Vec3 start = pose[bones.upper].position;
     const float animatedSpan = glm::distance(animated[bones.upper].position, animated[bones.end].position);
-    const float crowding = std::min(animatedSpan - glm::distance(start, target), MaxRoomMade);
+    const float crowding =
+        std::min(SoftExcess(animatedSpan - glm::distance(start, target), goals.trunkGiveSoftness), MaxRoomMade);
     if (weight > 0.0f && crowding > 0.0f) {
         CarryLimbStart(pose, limb, start + weight * crowding * ProjectOnPlane(Normalized(start - target), WorldUp));
     }
@@ -103,7 +118,7 @@ void BodySolver::Run(const Skeleton& skeleton, BodyPose& pose) const {
     }
     for (const Limb limb : AllLimbs) {
         if (limbs[limb].end.weight > 0.0f) {
-            MakeRoom(animated, pose, limb, targets[limb], limbs[limb].makeRoomWeight);
+            MakeRoom(animated, pose, limb, limbs[limb], targets[limb]);
             AssistReach(skeleton, pose, limb, limbs[limb], targets[limb], maxReachAssist);
         }
     }

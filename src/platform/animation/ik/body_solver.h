@@ -16,6 +16,9 @@ struct LimbGoals {
     Weighted<Quat> endRotation{NoRotation};
     float makeRoomWeight = 0.0f; ///< The share by which the trunk backs away from an end that cramps the limb.
     Weighted<Vec3> bend;         ///< A point that the elbow or knee turns towards.
+    /// Metres either side of the point where the limb runs out of reach or of room over which the trunk starts to give
+    /// way. A trunk that set off at the speed of a fist or foot sweeping past that point would jerk the whole body.
+    float trunkGiveSoftness = 0.0f;
 };
 
 /// Full-body IK on a pose. Model space, metres.

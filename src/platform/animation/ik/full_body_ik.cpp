@@ -42,6 +42,7 @@ void FullBodyIk::ResetWeights() {
         effector.positionWeight = 0.0f;
         effector.rotationWeight = 0.0f;
         effector.makeRoomWeight = 0.0f;
+        effector.trunkGiveSoftness = 0.0f;
     }
     for (BendConstraint& bend : _bends.values) {
         bend.weight = 0.0f;
@@ -75,8 +76,12 @@ void FullBodyIk::Solve() {
     solver.hips = PositionGoal(model, _effectors[Body]);
     for (const Limb limb : AllLimbs) {
         const IkEffector& end = _effectors[EndEffectors[limb]];
-        solver.limbs[limb] = {PositionGoal(model, _effectors[StartEffectors[limb]]), PositionGoal(model, end),
-                              RotationGoal(model, end), Clamp01(end.makeRoomWeight), BendGoal(model, _bends[limb])};
+        solver.limbs[limb] = {PositionGoal(model, _effectors[StartEffectors[limb]]),
+                              PositionGoal(model, end),
+                              RotationGoal(model, end),
+                              Clamp01(end.makeRoomWeight),
+                              BendGoal(model, _bends[limb]),
+                              std::max(0.0f, end.trunkGiveSoftness)};
     }
     BodyPose pose = _animator->Rig().Read();
     solver.Run(_animator->GetSkeleton(), pose);

@@ -35,6 +35,9 @@ struct IkEffector {
     /// Hands and feet only: how readily the trunk backs away from a near goal, so that the limb stays as long as
     /// animated.
     float makeRoomWeight = 0.0f;
+    /// Hands and feet only: metres either side of the limb's full stretch or its animated span over which the trunk
+    /// starts to give way, for a goal that sweeps in or out of reach, as a blow does. 0 for a goal that holds.
+    float trunkGiveSoftness = 0.0f;
 };
 
 /// Turns an elbow or a knee towards a goal. At weight 0 the limb keeps its animated bend.

@@ -10,6 +10,8 @@ namespace {
 
 /// A blow that meets a block or a short opponent early should still be thrown at full length.
 constexpr float MakeRoomWeight = 0.7f;
+/// A blow sweeps in and out of reach at speed, and the trunk that follows it must set off gradually.
+constexpr float TrunkGiveSoftness = 0.05f; ///< Metres.
 
 void Shift(IkEffector& effector, const Vec3& offset, float weight) {
     SetGoalPosition(effector, effector.bone->Position() + offset, weight);
@@ -77,6 +79,7 @@ void StrikeLimbIk::AimEnd(const Vec3& point, float weight) const {
     const AttackingBodyPart part = definition.attackingBodyPart;
     IkEffector& effector = _strike.attacker.ik->GetEffector(EffectorOf(part));
     effector.makeRoomWeight = MakeRoomWeight;
+    effector.trunkGiveSoftness = TrunkGiveSoftness;
     const float maxCorrection = definition.maxIKCorrection * _strike.pairScale;
     if (FighterFootIKUtility::IsFoot(part) && definition.footIK.Enabled()) {
         FighterFootIKUtility::Apply(effector, *_strike.attacker.animator, part, point, weight, maxCorrection,
