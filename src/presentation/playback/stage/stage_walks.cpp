@@ -30,6 +30,8 @@ constexpr float WalkPace = 2.2f;
 /// Metres that a standard body covers in one loop of the walk, his two steps. A walk that starts with his feet as in
 /// his guard ends so after a whole number of these.
 constexpr float WalkStride = 0.88f;
+/// Metres a second, each second, by which a fighter slows as he comes to his mark.
+constexpr float ArrivalDeceleration = 5;
 /// Degrees a second at which a leaving opponent turns to face his way.
 constexpr float OutgoingTurnSpeed = 900;
 constexpr float OutgoingTurnAcceleration = 8000; ///< Degrees a second, each second.
@@ -370,8 +372,11 @@ bool StageWalks::StepTowardsMark(GameObject& fighter, FightSide side) const {
     const StageMark& mark = marks[side];
     const bool arrived = IsOnMark(root, mark);
     const float delta = fighter.GetScene().GetTime().Delta();
-    UpdateLocomotion(fighter, mark, settings.moveSpeed);
-    root.SetPosition(MoveTowards(root.Position(), mark.position, settings.moveSpeed * delta));
+    // He slows into his mark, and his walk with him, so that he stops on it without a jolt.
+    const float distance = glm::distance(root.Position(), mark.position);
+    const float speed = std::min(settings.moveSpeed, std::sqrt(2 * ArrivalDeceleration * distance));
+    UpdateLocomotion(fighter, mark, speed);
+    root.SetPosition(MoveTowards(root.Position(), mark.position, speed * delta));
     root.SetRotation(RotateTowards(root.Rotation(), mark.rotation, settings.rotationSpeed * delta));
     return arrived;
 }
