@@ -2,10 +2,12 @@
 
 #include "core/config/stage.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/ik/full_body_ik.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 #include "presentation/fighter/locomotion/fighter_alignment_locomotion.h"
+#include "presentation/fighter/paired/actor/foot_plant.h"
 #include "presentation/playback/stage/gathered_limbs.h"
 #include "presentation/playback/stage/rounded_path.h"
 
@@ -32,6 +34,8 @@ constexpr float WalkPace = 2.2f;
 constexpr float WalkStride = 0.88f;
 /// Metres a second, each second, by which a fighter slows as he comes to his mark.
 constexpr float ArrivalDeceleration = 5;
+/// How squarely a leaving opponent faces his way, as the cosine of the angle, before his feet go with his walk.
+constexpr float FacingHisWay = 0.95f;
 /// Degrees a second at which a leaving opponent turns to face his way.
 constexpr float OutgoingTurnSpeed = 900;
 constexpr float OutgoingTurnAcceleration = 8000; ///< Degrees a second, each second.
@@ -246,7 +250,7 @@ Routine Carry(Handle<GameObject> fighter, const RoundedPath& way, const Gathered
 /// One leg of a standing opponent's walk-off. He turns to face his way and walks it, his strides keeping up with the
 /// root, so that his feet do not glide over the canvas. He goes only as fast as he faces his way: a body does not
 /// walk sideways.
-Routine WalkLeg(Handle<GameObject> fighter, Vec3 target, float lengthAfter, double deadline) {
+Routine WalkLeg(Handle<GameObject> fighter, Vec3 target, float lengthAfter, double deadline, bool& turning) {
     const Time& time = fighter->GetScene().GetTime();
     Transform& root = fighter->GetTransform();
     Animator* animator = fighter->GetComponentInChildren<Animator>();
@@ -263,6 +267,7 @@ Routine WalkLeg(Handle<GameObject> fighter, Vec3 target, float lengthAfter, doub
                               std::sqrt(2 * OutgoingTurnAcceleration * angle), OutgoingTurnSpeed});
         root.SetRotation(RotateTowards(root.Rotation(), heading, turnSpeed * time.Delta()));
         const float pace = std::max(0.0f, glm::dot(root.Rotation() * WorldForward, heading * WorldForward));
+        turning = pace < FacingHisWay;
         Locomotion::Update(animator, root.Position(), target, heading, false,
                            pace * speed / (WalkPace * StrideScaleOf(animator)));
         root.SetPosition(MoveTowards(root.Position(), target, pace * speed * time.Delta()));
@@ -326,9 +331,23 @@ Routine StageWalks::WalkOff(Handle<GameObject> fighter, Handle<GameObject> staye
         depth = std::max(depth, GetClearLaneDepth(*fighter, *stayer));
     const Vec3 lane{start.x, start.y, depth};
     const Vec3 exit = GetOffscreenPosition(*fighter, lane, -1);
-    co_await WalkLeg(fighter, lane, glm::distance(lane, exit), deadline);
-    co_await WalkLeg(fighter, exit, 0, deadline);
-    Locomotion::Halt(fighter->GetComponentInChildren<Animator>());
+    // While he turns on the spot, his flat feet are held and step round after him, instead of sliding round with
+    // his root; once he faces his way, they step back to his walk.
+    Animator* animator = fighter->GetComponentInChildren<Animator>();
+    FullBodyIk* ik = fighter->GetComponentInChildren<FullBodyIk>();
+    FootPlants feet;
+    bool turning = true;
+    Subscription holding;
+    if (animator != nullptr && ik != nullptr) {
+        feet.Begin(*animator);
+        holding = ik->PreUpdate.Subscribe(
+            [&feet, &turning, animator, ik] { feet.Apply(*animator, *ik, animator->GetTime().Delta(), turning); });
+    }
+    co_await WalkLeg(fighter, lane, glm::distance(lane, exit), deadline, turning);
+    co_await WalkLeg(fighter, exit, 0, deadline, turning);
+    if (ik != nullptr)
+        feet.LetGoAtOnce(*ik);
+    Locomotion::Halt(animator);
 }
 
 Routine StageWalks::CarryOff(Handle<GameObject> fighter, Handle<GameObject> stayer, double deadline,
