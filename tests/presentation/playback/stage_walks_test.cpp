@@ -85,6 +85,39 @@ TEST_F(StageWalksTest, AStandingOpponentWalksOffBehindThePlayerWithinTheSecond) 
         << "he does not face his way out";
 }
 
+// A standing opponent turns to face his way out on the spot: a foot that stays on the canvas stays put, and one that
+// must follow steps, rather than the two sliding round with him.
+TEST_F(StageWalksTest, AStandingOpponentStepsRoundAsHeTurns) {
+    sparring.Run(0.5); // Until he stands settled in his guard.
+    struct Foot {
+        HumanBone toes;
+        float flatHeight;
+        Vec3 last{};
+        float slid = 0;
+    };
+    std::array feet{Foot{HumanBone::LeftToes, Toes(opponent, HumanBone::LeftToes).y},
+                    Foot{HumanBone::RightToes, Toes(opponent, HumanBone::RightToes).y}};
+    for (Foot& foot : feet)
+        foot.last = Toes(opponent, foot.toes);
+    float longestSlide = 0;
+    bool turned = false;
+    Play(walks.MoveOutgoing(opponent, player, OutgoingGait::Walking), [&] {
+        // His way starts straight back, into the lane; once he faces it, he walks.
+        turned |= glm::dot(opponent.GetTransform().Rotation() * WorldForward, WorldForward) > 0.95f;
+        if (turned)
+            return;
+        for (Foot& foot : feet) {
+            const Vec3 now = Toes(opponent, foot.toes);
+            const bool flat = now.y < foot.flatHeight + 0.01f;
+            foot.slid = flat ? foot.slid + glm::length(Horizontal(now - foot.last)) : 0.0f;
+            foot.last = now;
+            longestSlide = std::max(longestSlide, foot.slid);
+        }
+    });
+    // Sliding round with him, a foot goes some 50 cm; held, it gives a few centimetres as the turn begins.
+    EXPECT_LT(longestSlide, 0.06f);
+}
+
 /// The fight camera as it frames the stage between fights: 2.2 m each side of the centre of the canvas.
 void AddGameCamera(Scene& scene) {
     Transform& place = scene.CreateObject("Camera").GetTransform();

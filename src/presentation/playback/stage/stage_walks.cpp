@@ -250,7 +250,8 @@ Routine Carry(Handle<GameObject> fighter, const RoundedPath& way, const Gathered
 /// One leg of a standing opponent's walk-off. He turns to face his way and walks it, his strides keeping up with the
 /// root, so that his feet do not glide over the canvas. He goes only as fast as he faces his way: a body does not
 /// walk sideways.
-Routine WalkLeg(Handle<GameObject> fighter, Vec3 target, float lengthAfter, double deadline, bool& turning) {
+Routine WalkLeg(Handle<GameObject> fighter, Vec3 target, float lengthAfter, double deadline, bool& turning,
+                bool& walking) {
     const Time& time = fighter->GetScene().GetTime();
     Transform& root = fighter->GetTransform();
     Animator* animator = fighter->GetComponentInChildren<Animator>();
@@ -268,8 +269,12 @@ Routine WalkLeg(Handle<GameObject> fighter, Vec3 target, float lengthAfter, doub
         root.SetRotation(RotateTowards(root.Rotation(), heading, turnSpeed * time.Delta()));
         const float pace = std::max(0.0f, glm::dot(root.Rotation() * WorldForward, heading * WorldForward));
         turning = pace < FacingHisWay;
-        Locomotion::Update(animator, root.Position(), target, heading, false,
-                           pace * speed / (WalkPace * StrideScaleOf(animator)));
+        // From his stance, he sets off once he faces his way: a walk that starts on the spot would carry his feet
+        // off from where they are held.
+        walking |= !turning;
+        if (walking)
+            Locomotion::Update(animator, root.Position(), target, heading, false,
+                               pace * speed / (WalkPace * StrideScaleOf(animator)));
         root.SetPosition(MoveTowards(root.Position(), target, pace * speed * time.Delta()));
         co_await NextFrame();
     }
@@ -343,8 +348,9 @@ Routine StageWalks::WalkOff(Handle<GameObject> fighter, Handle<GameObject> staye
         holding = ik->PreUpdate.Subscribe(
             [&feet, &turning, animator, ik] { feet.Apply(*animator, *ik, animator->GetTime().Delta(), turning); });
     }
-    co_await WalkLeg(fighter, lane, glm::distance(lane, exit), deadline, turning);
-    co_await WalkLeg(fighter, exit, 0, deadline, turning);
+    bool walking = false;
+    co_await WalkLeg(fighter, lane, glm::distance(lane, exit), deadline, turning, walking);
+    co_await WalkLeg(fighter, exit, 0, deadline, turning, walking);
     if (ik != nullptr)
         feet.LetGoAtOnce(*ik);
     Locomotion::Halt(animator);
