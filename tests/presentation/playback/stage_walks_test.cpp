@@ -1,4 +1,6 @@
 #include "platform/animation/animator.h"
+#include "platform/physics/ragdoll/ragdoll.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 #include "presentation/fighter/sparring.h"
@@ -8,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace Varkos::Fighter {
 namespace {
@@ -79,6 +83,107 @@ TEST_F(StageWalksTest, AStandingOpponentWalksOffBehindThePlayerWithinTheSecond) 
     EXPECT_LT(longestStep, 0.1f);
     EXPECT_LT(glm::dot(opponent.GetTransform().Rotation() * WorldForward, WorldRight), -0.99f)
         << "he does not face his way out";
+}
+
+// A standing opponent turns to face his way out on the spot: a foot that stays on the canvas stays put, and one that
+// must follow steps, rather than the two sliding round with him.
+TEST_F(StageWalksTest, AStandingOpponentStepsRoundAsHeTurns) {
+    sparring.Run(0.5); // Until he stands settled in his guard.
+    struct Foot {
+        HumanBone toes;
+        float flatHeight;
+        Vec3 last{};
+        float slid = 0;
+    };
+    std::array feet{Foot{HumanBone::LeftToes, Toes(opponent, HumanBone::LeftToes).y},
+                    Foot{HumanBone::RightToes, Toes(opponent, HumanBone::RightToes).y}};
+    for (Foot& foot : feet)
+        foot.last = Toes(opponent, foot.toes);
+    float longestSlide = 0;
+    bool turned = false;
+    Play(walks.MoveOutgoing(opponent, player, OutgoingGait::Walking), [&] {
+        // His way starts straight back, into the lane; once he faces it, he walks.
+        turned |= glm::dot(opponent.GetTransform().Rotation() * WorldForward, WorldForward) > 0.95f;
+        if (turned)
+            return;
+        for (Foot& foot : feet) {
+            const Vec3 now = Toes(opponent, foot.toes);
+            const bool flat = now.y < foot.flatHeight + 0.01f;
+            foot.slid = flat ? foot.slid + glm::length(Horizontal(now - foot.last)) : 0.0f;
+            foot.last = now;
+            longestSlide = std::max(longestSlide, foot.slid);
+        }
+    });
+    // Sliding round with him, a foot goes some 50 cm; held, it gives a few centimetres as the turn begins.
+    EXPECT_LT(longestSlide, 0.06f);
+}
+
+/// The fight camera as it frames the stage between fights: 2.2 m each side of the centre of the canvas.
+void AddGameCamera(Scene& scene) {
+    Transform& place = scene.CreateObject("Camera").GetTransform();
+    place.SetRotation(FromEuler({15, 0, 0}));
+    place.SetPosition(-place.Forward() * 8.0f);
+    const PixelSize screen = scene.GetDisplay().size;
+    place.GetObject().AddComponent<Camera>().orthographicSize =
+        2.2f * static_cast<float>(screen.y) / static_cast<float>(screen.x);
+}
+
+/// How far a point on the canvas is from the octagon's fence, which stands 2.6 m from the centre on eight sides.
+float FenceClearance(Vec3 point) {
+    float clearance = 2.6f;
+    for (int side = 0; side < 8; ++side) {
+        const float angle = std::numbers::pi_v<float> * static_cast<float>(side) / 4;
+        clearance = std::min(clearance, 2.6f - (point.x * std::sin(angle) + point.z * std::cos(angle)));
+    }
+    return clearance;
+}
+
+// A knocked-out opponent, as he fell, is carried off behind the winner within the second. However wide he lies, his
+// limbs go by the winner's feet and keep off the fence wherever the picture shows them, and nothing of him jumps.
+TEST_F(StageWalksTest, AKnockedOutOpponentIsCarriedOffBehindThePlayerAndOffTheFence) {
+    using enum Core::FighterSize;
+    for (const SparringSizes sizes : {SparringSizes{Normal, Normal}, SparringSizes{Brute, Brute}}) {
+        Scene sized;
+        const Sparring pair{sized, sizes};
+        AddGameCamera(sized);
+        GameObject& winner = pair.Left().GetObject();
+        GameObject& loser = pair.Right().GetObject();
+        constexpr int Cross = 10;
+        pair.Left().PlayAttackByArrayIndex(Cross, AttackOutcome::Knockout);
+        for (int frame = 0; frame < 900 && !pair.Right().Parts().puppet->IsAtRest(); ++frame)
+            pair.Step();
+        ASSERT_TRUE(pair.Right().Parts().puppet->IsAtRest());
+        walks.Snap(winner, Left);
+        pair.Step();
+
+        const Animator& body = *loser.GetComponentInChildren<Animator>();
+        const auto [stayerLow, stayerHigh] = BoundsOf(winner);
+        std::array<Vec3, HumanBoneCount> last{};
+        for (const HumanBone bone : AllHumanBones)
+            last[static_cast<std::size_t>(bone)] = body.Bone(bone)->Position();
+        float nearestFence = 1e9f;
+        float longestStep = 0;
+        bool met = false;
+        const double start = sized.GetTime().Now();
+        const RoutineHandle walk = pair.Left().StartRoutine(walks.MoveOutgoing(loser, winner, OutgoingGait::Carried));
+        for (int frame = 0; frame < 120 && walk; ++frame) {
+            pair.Step();
+            for (const HumanBone bone : AllHumanBones) {
+                const Vec3 at = body.Bone(bone)->Position();
+                longestStep =
+                    std::max(longestStep, glm::distance(at, std::exchange(last[static_cast<std::size_t>(bone)], at)));
+                if (std::abs(at.x) < 2.2f)
+                    nearestFence = std::min(nearestFence, FenceClearance(at));
+                met |= at.x > stayerLow.x && at.x < stayerHigh.x && at.z > stayerLow.z && at.z < stayerHigh.z;
+            }
+        }
+        ASSERT_FALSE(walk);
+        EXPECT_NEAR(sized.GetTime().Now() - start, 1.0, 3 * Sparring::FrameSeconds);
+        EXPECT_FALSE(met) << "he went through the winner";
+        EXPECT_GT(nearestFence, 0.1f) << "he reached the fence";
+        // He goes some 5 m in the second; a bone that jumped would go twice its frame's share.
+        EXPECT_LT(longestStep, 0.22f);
+    }
 }
 
 // The new opponent comes in from off the picture and stops with his feet about where his guard has them. The walk's

@@ -2,13 +2,18 @@
 
 #include "core/config/stage.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/ik/full_body_ik.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 #include "presentation/fighter/locomotion/fighter_alignment_locomotion.h"
+#include "presentation/fighter/paired/actor/foot_plant.h"
+#include "presentation/playback/stage/gathered_limbs.h"
+#include "presentation/playback/stage/rounded_path.h"
 
+#include <cmath>
+#include <limits>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace Varkos::Fighter {
@@ -27,6 +32,10 @@ constexpr float WalkPace = 2.2f;
 /// Metres that a standard body covers in one loop of the walk, his two steps. A walk that starts with his feet as in
 /// his guard ends so after a whole number of these.
 constexpr float WalkStride = 0.88f;
+/// Metres a second, each second, by which a fighter slows as he comes to his mark.
+constexpr float ArrivalDeceleration = 5;
+/// How squarely a leaving opponent faces his way, as the cosine of the angle, before his feet go with his walk.
+constexpr float FacingHisWay = 0.95f;
 /// Degrees a second at which a leaving opponent turns to face his way.
 constexpr float OutgoingTurnSpeed = 900;
 constexpr float OutgoingTurnAcceleration = 8000; ///< Degrees a second, each second.
@@ -84,23 +93,165 @@ float GetClearLaneDepth(GameObject& leaving, GameObject& stayer) {
     return GetRange(stayer, Depth).second + reachTowardsCamera + LaneClearance;
 }
 
-/// Where the leaving body's root is once all of it has gone by the one who stays, on the left.
-float GetPastStayer(GameObject& leaving, GameObject& stayer) {
-    const float reachRight = GetRange(leaving, Sideways).second - leaving.GetTransform().Position().x;
-    return GetRange(stayer, Sideways).first - reachRight - LaneClearance;
+/// How far a body's flesh reaches beyond its bones, for a standard body.
+constexpr float Flesh = 0.15f;
+/// Metres by which the corners of a carried body's way are rounded, and the most by which the rounding cuts inside
+/// them.
+constexpr float CarryCornerRadius = 0.3f;
+constexpr float CarryCornerCut = 0.36f * CarryCornerRadius;
+/// The share of the walk-off's time in which a carried body is laid along the lane, his limbs gathered. Quicker, a hand
+/// would whip round; slower, his near arm would still be out as he passes behind the one who stays.
+constexpr float SettlingShare = 0.5f;
+
+/// How far a body reaches from a point, each way along the floor.
+struct Reach {
+    float left = 0, right = 0, near = 0, far = 0;
+};
+
+/// A body that lies where he fell, seen from above: his bones about his middle, and which way his length runs.
+struct LyingBody {
+    Vec3 centre{};
+    std::vector<Vec3> bones; ///< From the centre, along the floor.
+    float lengthYaw = 0;     ///< Degrees: the heading from his feet to his head.
+    float flesh = Flesh;
+
+    /// His bones once he is turned by `yaw` degrees about his centre.
+    std::vector<Vec3> Turned(float yaw) const {
+        const Quat turn = AngleAxis(yaw, WorldUp);
+        std::vector<Vec3> turned;
+        for (const Vec3 bone : bones)
+            turned.push_back(turn * bone);
+        return turned;
+    }
+    /// His reach once he is turned by `yaw` degrees about his centre.
+    Reach ReachTurned(float yaw) const {
+        Reach reach{flesh, flesh, flesh, flesh};
+        for (const Vec3 bone : Turned(yaw)) {
+            reach = {std::max(reach.left, flesh - bone.x), std::max(reach.right, flesh + bone.x),
+                     std::max(reach.near, flesh - bone.z), std::max(reach.far, flesh + bone.z)};
+        }
+        return reach;
+    }
+};
+
+/// As he will lie once his limbs are gathered.
+LyingBody LyingBodyOf(GameObject& fighter, const GatheredLimbs& limbs) {
+    const Animator& animator = *fighter.GetComponentInChildren<Animator>();
+    const auto at = [&](HumanBone bone) {
+        return Horizontal(limbs.Gathered(animator.Bone(bone)->Position(), bone, 1));
+    };
+    Vec3 low{std::numeric_limits<float>::infinity()};
+    Vec3 high = -low;
+    for (const HumanBone bone : AllHumanBones) {
+        low = glm::min(low, at(bone));
+        high = glm::max(high, at(bone));
+    }
+    LyingBody body{.centre = 0.5f * (low + high), .flesh = Flesh * StrideScaleOf(&animator)};
+    for (const HumanBone bone : AllHumanBones)
+        body.bones.push_back(at(bone) - body.centre);
+    const Vec3 length = at(HumanBone::Head) - 0.5f * (at(HumanBone::LeftFoot) + at(HumanBone::RightFoot));
+    body.lengthYaw = Degrees(std::atan2(length.x, length.z));
+    return body;
 }
 
-/// The depth at which the leaving body lies centred on the line of the marks, where the canvas is widest: a deep lane
-/// would carry a body that lies along it into the fence before it is out of sight.
-float GetCentredDepth(GameObject& leaving, float marksDepth) {
-    const auto [near, far] = GetRange(leaving, Depth);
-    return marksDepth - (0.5f * (near + far) - leaving.GetTransform().Position().z);
+/// The least turn, in degrees, that lays a body's length along the lane, across the picture: so laid, he needs the
+/// shallowest lane to pass behind the one who stays, and keeps clear of the fence on the way.
+float TurnAlongLane(const LyingBody& body) {
+    const float turn = std::remainder(90.0f - body.lengthYaw, 180.0f);
+    return turn;
 }
 
-/// One leg of the walk-off. A body that lies is slid along the floor as it lies; one that stands turns to face his
-/// way and walks it, his strides keeping up with the root, so that his feet do not glide over the canvas. He goes
-/// only as fast as he faces his way: a body does not walk sideways.
-Routine Leave(Handle<GameObject> fighter, Vec3 target, float lengthAfter, double deadline, OutgoingGait gait) {
+/// Where the one who stays stands, seen from above.
+struct Footprint {
+    std::pair<float, float> sideways; ///< His least and greatest world x.
+    float far = 0;                    ///< His greatest world z.
+};
+
+/// Metres between the points at which a carried body's lane is worked out, and over which it is smoothed.
+constexpr float LaneStep = 0.05f;
+constexpr float LaneSmoothing = 0.3f;
+
+/// The depth at which a body whose centre is at `x` keeps every bone behind the one who stays, where the two are
+/// level; `elsewhere` where they are not.
+float NeededDepth(std::span<const Vec3> bones, float flesh, const Footprint& stayer, float x, float leastDepth,
+                  float elsewhere) {
+    float depth = elsewhere;
+    const float reach = flesh + LaneClearance;
+    for (const Vec3 bone : bones) {
+        if (x + bone.x + reach >= stayer.sideways.first && x + bone.x - reach <= stayer.sideways.second)
+            depth = std::max({depth, leastDepth, stayer.far + reach + CarryCornerCut - bone.z});
+    }
+    return depth;
+}
+
+/// The way of a carried body's centre from where he lies, `fromX`, to the `exit`: back as far as he must be to pass
+/// wholly behind the one who stays, and no farther, so that he keeps off the fence; forward to the exit's depth as
+/// soon as he is by. Smoothed so that he eases into and out of the lane, but never shallower than it must be.
+std::vector<Vec3> LanePoints(std::span<const Vec3> bones, float flesh, const Footprint& stayer, float fromX, Vec3 exit,
+                             float leastDepth) {
+    std::vector<float> xs;
+    for (float x = fromX; x > exit.x; x -= LaneStep)
+        xs.push_back(x);
+    xs.push_back(exit.x);
+    std::vector<float> needed;
+    for (const float x : xs)
+        needed.push_back(NeededDepth(bones, flesh, stayer, x, leastDepth, exit.z));
+    const auto window = static_cast<std::ptrdiff_t>(LaneSmoothing / LaneStep);
+    const auto over = [&](std::ptrdiff_t at, auto&& each) {
+        for (std::ptrdiff_t near = std::max<std::ptrdiff_t>(0, at - window);
+             near <= std::min<std::ptrdiff_t>(std::ssize(xs) - 1, at + window); ++near)
+            each(near);
+    };
+    // The greatest need near each point, then the mean of those: never below the need at the point itself.
+    std::vector<float> widest(xs.size());
+    for (std::ptrdiff_t at = 0; at < std::ssize(xs); ++at)
+        over(at, [&](std::ptrdiff_t near) { widest[at] = std::max(widest[at], needed[near]); });
+    std::vector<Vec3> points{{fromX, 0, widest.front()}};
+    for (std::ptrdiff_t at = 0; at < std::ssize(xs); ++at) {
+        if (xs[at] > fromX - CarryCornerRadius)
+            continue;
+        float sum = 0;
+        int count = 0;
+        over(at, [&](std::ptrdiff_t near) {
+            sum += widest[near];
+            ++count;
+        });
+        points.push_back({xs[at], 0, sum / static_cast<float>(count)});
+    }
+    return points;
+}
+
+/// The walk-off of a body that lies as he fell: he is drawn back into the lane, turned to lie along it, past the one
+/// who stays, and forward to the middle of the canvas, where it is widest, on the way out of the picture. The way's
+/// corners are rounded and he gathers speed smoothly, so that no part of him jerks, and he is gone by the deadline.
+Routine Carry(Handle<GameObject> fighter, const RoundedPath& way, const GatheredLimbs& limbs, const Vec3& fromCentre,
+              float turn, double deadline, float seconds) {
+    const Time& time = fighter->GetScene().GetTime();
+    Transform& root = fighter->GetTransform();
+    const Quat lying = root.Rotation();
+    const float height = root.Position().y;
+    const auto place = [&](float share) {
+        const float along = way.Length() * GatheringPace(share);
+        const float settling = share / SettlingShare;
+        limbs.Pose(settling);
+        const Quat turned = AngleAxis(turn * SmoothStep(settling), WorldUp);
+        const Vec3 centre = way.At(along);
+        root.SetRotation(turned * lying);
+        root.SetPosition(Vec3{centre.x, height, centre.z} - turned * fromCentre);
+    };
+    while (fighter && time.Now() < deadline) {
+        place(1.0f - static_cast<float>(deadline - time.Now()) / seconds);
+        co_await NextFrame();
+    }
+    if (fighter)
+        place(1.0f);
+}
+
+/// One leg of a standing opponent's walk-off. He turns to face his way and walks it, his strides keeping up with the
+/// root, so that his feet do not glide over the canvas. He goes only as fast as he faces his way: a body does not
+/// walk sideways.
+Routine WalkLeg(Handle<GameObject> fighter, Vec3 target, float lengthAfter, double deadline, bool& turning,
+                bool& walking) {
     const Time& time = fighter->GetScene().GetTime();
     Transform& root = fighter->GetTransform();
     Animator* animator = fighter->GetComponentInChildren<Animator>();
@@ -108,32 +259,26 @@ Routine Leave(Handle<GameObject> fighter, Vec3 target, float lengthAfter, double
     const Quat heading = glm::length(way) > 1e-4f ? LookRotation(way) : root.Rotation();
     float turnSpeed = 0;
     while (root.Position() != target && time.Now() < deadline) {
-        // The pace that has him gone by the deadline: steady for a body that is carried, and a little quicker after
-        // each turn for one that walks.
+        // The pace that has him gone by the deadline, a little quicker after each turn.
         const float remaining = glm::distance(root.Position(), target) + lengthAfter;
         const float speed = remaining / static_cast<float>(std::max(deadline - time.Now(), double{time.Delta()}));
-        float pace = 1;
-        if (gait == OutgoingGait::Walking) {
-            // Gathers and sheds its turn smoothly, as a body does: a turn that starts or stops dead jerks the feet.
-            const float angle = AngleBetween(root.Rotation(), heading);
-            turnSpeed = std::min({turnSpeed + OutgoingTurnAcceleration * time.Delta(),
-                                  std::sqrt(2 * OutgoingTurnAcceleration * angle), OutgoingTurnSpeed});
-            root.SetRotation(RotateTowards(root.Rotation(), heading, turnSpeed * time.Delta()));
-            pace = std::max(0.0f, glm::dot(root.Rotation() * WorldForward, heading * WorldForward));
+        // Gathers and sheds its turn smoothly, as a body does: a turn that starts or stops dead jerks the feet.
+        const float angle = AngleBetween(root.Rotation(), heading);
+        turnSpeed = std::min({turnSpeed + OutgoingTurnAcceleration * time.Delta(),
+                              std::sqrt(2 * OutgoingTurnAcceleration * angle), OutgoingTurnSpeed});
+        root.SetRotation(RotateTowards(root.Rotation(), heading, turnSpeed * time.Delta()));
+        const float pace = std::max(0.0f, glm::dot(root.Rotation() * WorldForward, heading * WorldForward));
+        turning = pace < FacingHisWay;
+        // From his stance, he sets off once he faces his way: a walk that starts on the spot would carry his feet
+        // off from where they are held.
+        walking |= !turning;
+        if (walking)
             Locomotion::Update(animator, root.Position(), target, heading, false,
                                pace * speed / (WalkPace * StrideScaleOf(animator)));
-        }
         root.SetPosition(MoveTowards(root.Position(), target, pace * speed * time.Delta()));
         co_await NextFrame();
     }
     root.SetPosition(target);
-}
-
-float LengthOf(Vec3 from, std::span<const Vec3> path) {
-    float length = 0;
-    for (const Vec3 to : path)
-        length += glm::distance(std::exchange(from, to), to);
-    return length;
 }
 
 StageMark MarkAt(float x) {
@@ -176,26 +321,60 @@ void StageWalks::PlaceAtEntry(GameObject& fighter) const {
 Routine StageWalks::MoveOutgoing(Handle<GameObject> fighter, Handle<GameObject> stayer, OutgoingGait gait) const {
     constexpr float Seconds = Core::GameConfig::OpponentExitDurationSec;
     const double deadline = fighter->GetScene().GetTime().Now() + Seconds;
+    if (gait == OutgoingGait::Carried) {
+        co_await CarryOff(fighter, stayer, deadline, Seconds);
+    } else {
+        co_await WalkOff(fighter, stayer, deadline);
+    }
+    co_await NextFrame();
+}
+
+Routine StageWalks::WalkOff(Handle<GameObject> fighter, Handle<GameObject> stayer, double deadline) const {
     const Vec3 start = fighter->GetTransform().Position();
     float depth = marks.left.position.z + settings.outgoingBypassDistance;
     if (stayer)
         depth = std::max(depth, GetClearLaneDepth(*fighter, *stayer));
-    std::vector<Vec3> path{{start.x, start.y, depth}};
-    Vec3 exit = GetOffscreenPosition(*fighter, path.front(), -1);
-    if (const float centred = GetCentredDepth(*fighter, marks.left.position.z);
-        stayer && gait == OutgoingGait::Carried && centred < depth) {
-        // Once all of him is by the one who stays, he comes forward again on the way out.
-        if (const float past = GetPastStayer(*fighter, *stayer); past > exit.x && past < start.x) {
-            path.push_back({past, start.y, depth});
-            exit.z = centred;
-        }
+    const Vec3 lane{start.x, start.y, depth};
+    const Vec3 exit = GetOffscreenPosition(*fighter, lane, -1);
+    // While he turns on the spot, his flat feet are held and step round after him, instead of sliding round with
+    // his root; once he faces his way, they step back to his walk.
+    Animator* animator = fighter->GetComponentInChildren<Animator>();
+    FullBodyIk* ik = fighter->GetComponentInChildren<FullBodyIk>();
+    FootPlants feet;
+    bool turning = true;
+    Subscription holding;
+    if (animator != nullptr && ik != nullptr) {
+        feet.Begin(*animator);
+        holding = ik->PreUpdate.Subscribe(
+            [&feet, &turning, animator, ik] { feet.Apply(*animator, *ik, animator->GetTime().Delta(), turning); });
     }
-    path.push_back(exit);
-    for (std::size_t leg = 0; leg < path.size(); ++leg)
-        co_await Leave(fighter, path[leg], LengthOf(path[leg], std::span(path).subspan(leg + 1)), deadline, gait);
-    if (gait == OutgoingGait::Walking)
-        Locomotion::Halt(fighter->GetComponentInChildren<Animator>());
-    co_await NextFrame();
+    bool walking = false;
+    co_await WalkLeg(fighter, lane, glm::distance(lane, exit), deadline, turning, walking);
+    co_await WalkLeg(fighter, exit, 0, deadline, turning, walking);
+    if (ik != nullptr)
+        feet.LetGoAtOnce(*ik);
+    Locomotion::Halt(animator);
+}
+
+Routine StageWalks::CarryOff(Handle<GameObject> fighter, Handle<GameObject> stayer, double deadline,
+                             float seconds) const {
+    const GatheredLimbs limbs(*fighter);
+    const LyingBody body = LyingBodyOf(*fighter, limbs);
+    const float turn = TurnAlongLane(body);
+    const Vec3 start = body.centre;
+    const Reach reach = body.ReachTurned(turn);
+    Vec3 exit = GetOffscreenPosition(fighter->GetScene(), start, -1, reach.right);
+    exit.z = marks.left.position.z + 0.5f * (reach.near - reach.far);
+    std::vector<Vec3> points{start};
+    if (stayer) {
+        const Footprint footprint{GetRange(*stayer, Sideways), GetRange(*stayer, Depth).second};
+        const float leastDepth = marks.left.position.z + settings.outgoingBypassDistance;
+        for (const Vec3 point : LanePoints(body.Turned(turn), body.flesh, footprint, start.x, exit, leastDepth))
+            points.push_back(point);
+    }
+    points.push_back(exit);
+    const Vec3 fromCentre = body.centre - Horizontal(fighter->GetTransform().Position());
+    co_await Carry(fighter, RoundedPath(points, CarryCornerRadius), limbs, fromCentre, turn, deadline, seconds);
 }
 
 Routine StageWalks::MoveToMarks(BySide<Handle<GameObject>> fighters) const {
@@ -218,19 +397,26 @@ bool StageWalks::StepTowardsMark(GameObject& fighter, FightSide side) const {
     const StageMark& mark = marks[side];
     const bool arrived = IsOnMark(root, mark);
     const float delta = fighter.GetScene().GetTime().Delta();
-    UpdateLocomotion(fighter, mark, settings.moveSpeed);
-    root.SetPosition(MoveTowards(root.Position(), mark.position, settings.moveSpeed * delta));
+    // He slows into his mark, and his walk with him, so that he stops on it without a jolt.
+    const float distance = glm::distance(root.Position(), mark.position);
+    const float speed = std::min(settings.moveSpeed, std::sqrt(2 * ArrivalDeceleration * distance));
+    UpdateLocomotion(fighter, mark, speed);
+    root.SetPosition(MoveTowards(root.Position(), mark.position, speed * delta));
     root.SetRotation(RotateTowards(root.Rotation(), mark.rotation, settings.rotationSpeed * delta));
     return arrived;
 }
 
 Vec3 StageWalks::GetOffscreenPosition(GameObject& fighter, Vec3 reference, float direction) const {
+    return GetOffscreenPosition(fighter.GetScene(), reference, direction, GetHorizontalExtent(fighter));
+}
+
+Vec3 StageWalks::GetOffscreenPosition(Scene& scene, Vec3 reference, float direction, float extent) const {
     float distance = settings.offscreenDistance;
-    if (const Camera* camera = Camera::Main(fighter.GetScene())) {
+    if (const Camera* camera = Camera::Main(scene)) {
         Vec3 edge = camera->WorldToViewportPoint(reference);
         edge.x = 0.5f + direction * (0.5f + Core::GameConfig::FighterOffscreenViewportMargin);
         const float toEdge = direction * (camera->ViewportToWorldPoint(edge).x - reference.x);
-        distance = std::max(distance, toEdge + GetHorizontalExtent(fighter));
+        distance = std::max(distance, toEdge + extent);
     }
     return reference + WorldRight * (direction * distance);
 }

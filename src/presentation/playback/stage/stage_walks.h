@@ -37,7 +37,8 @@ struct StageWalks {
     void PlaceAtEntry(GameObject& fighter) const;
 
     /// Takes an opponent off to the left along a lane behind `stayer` that is deep enough for the two bodies never to
-    /// meet, within a second whatever the distance.
+    /// meet, within a second whatever the distance. One who lies is laid out straight along the lane, his limbs
+    /// gathered, and follows the one who stays as closely as his shape allows, which keeps him off the fence.
     Routine MoveOutgoing(Handle<GameObject> fighter, Handle<GameObject> stayer, OutgoingGait gait) const;
     /// Walks each fighter that is given to his mark.
     Routine MoveToMarks(BySide<Handle<GameObject>> fighters) const;
@@ -47,8 +48,13 @@ private:
     void PlaceOnMark(GameObject& fighter, FightSide side) const;
     /// One frame's walk. Answers whether he was on his mark already.
     bool StepTowardsMark(GameObject& fighter, FightSide side) const;
+    /// A standing opponent's walk-off, and that of one who lies.
+    Routine WalkOff(Handle<GameObject> fighter, Handle<GameObject> stayer, double deadline) const;
+    Routine CarryOff(Handle<GameObject> fighter, Handle<GameObject> stayer, double deadline, float seconds) const;
     /// `direction` is 1 for the right and -1 for the left.
     Vec3 GetOffscreenPosition(GameObject& fighter, Vec3 reference, float direction) const;
+    /// For a body that reaches `extent` sideways from `reference`.
+    Vec3 GetOffscreenPosition(Scene& scene, Vec3 reference, float direction, float extent) const;
 };
 
 } // namespace Varkos::Fighter
