@@ -92,10 +92,23 @@ void PlayLinks(CaseRun& run, FighterPairedInteractionController& initiator, cons
     }
 }
 
-/// While a session runs, the grips and the frames of both.
-void AllowPairedContact(CaseRun& run, const FighterPairedInteractionController& initiator) {
-    run.Probe().SetMeantContact([&initiator](Engine::HumanBone left, Engine::HumanBone right) {
-        return initiator.IsActive() && (IsForearmOrHand(left) || IsForearmOrHand(right));
+/// Whether a blow of the running session means `striking` of `source` to touch `struck` of the other.
+bool MeansBlow(const FighterPairedInteractionController& initiator, Engine::HumanBone striking, PairedActor source,
+               Engine::HumanBone struck) {
+    const Profile* profile = initiator.ActiveProfile();
+    return profile && IsPairedBlow(*profile, striking, source, struck);
+}
+
+/// While a session runs, the grips and the frames of both, and its blows on their targets.
+void AllowPairedContact(CaseRun& run, const FighterPairedInteractionController& initiator, bool fromLeft) {
+    run.Probe().SetMeantContact([&initiator, fromLeft](Engine::HumanBone left, Engine::HumanBone right) {
+        if (!initiator.IsActive()) {
+            return false;
+        }
+        const PairedActor leftActor = fromLeft ? PairedActor::Initiator : PairedActor::Partner;
+        const PairedActor rightActor = fromLeft ? PairedActor::Partner : PairedActor::Initiator;
+        return IsForearmOrHand(left) || IsForearmOrHand(right) || MeansBlow(initiator, left, leftActor, right) ||
+               MeansBlow(initiator, right, rightActor, left);
     });
 }
 
@@ -105,7 +118,7 @@ CaseReport CheckChain(const Chain& chain, bool fromLeft, const SparringSizes& si
     if (!fromLeft) {
         std::swap(fighters.initiator, fighters.partner);
     }
-    AllowPairedContact(run, PairedControllerOf(*fighters.initiator));
+    AllowPairedContact(run, PairedControllerOf(*fighters.initiator), fromLeft);
     PlayLinks(run, PairedControllerOf(*fighters.initiator), chain);
     run.MarkEnd();
     run.RunOn(Aftermath);

@@ -57,6 +57,19 @@ bool IsStruck(HumanBone striking, std::optional<Engine::Limb> limb, HumanBone bo
     return RegionOf(bone) == RegionOf(Varkos::Fighter::GetCollisionBone(target)) || (blocked && IsForearmOrHand(bone));
 }
 
+bool IsPairedBlow(const Varkos::Fighter::FighterPairedInteractionProfile& interaction, HumanBone striking,
+                  Varkos::Fighter::PairedActor source, HumanBone struck) {
+    for (const Varkos::Fighter::PairedInteractionPhase& phase : interaction.phases) {
+        for (const Varkos::Fighter::PairedImpact& impact : phase.impacts) {
+            if (impact.sourceActor == source &&
+                IsStruck(striking, Varkos::Fighter::GetLimb(impact.attackingBodyPart), struck, impact.target, false)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool IsForearmOrHand(HumanBone bone) {
     using enum HumanBone;
     return bone == LeftLowerArm || bone == LeftHand || bone == RightLowerArm || bone == RightHand;

@@ -2,6 +2,7 @@
 
 #include "platform/animation/rig/human_bone.h"
 #include "presentation/fighter/anatomy/anatomy.h"
+#include "presentation/fighter/paired/data/fighter_paired_interaction_profile.h"
 
 #include <optional>
 
@@ -17,5 +18,10 @@ bool IsForearmOrHand(Engine::HumanBone bone);
 /// target is on, and his guard when he blocks.
 bool IsStruck(Engine::HumanBone striking, std::optional<Engine::Limb> limb, Engine::HumanBone bone,
               Varkos::Fighter::HitTarget target, bool blocked);
+
+/// Whether a blow of `interaction` means `striking` of its `source` to touch `struck` of the one it lands on, as a
+/// strike's limb may touch the part of the body that it lands on.
+bool IsPairedBlow(const Varkos::Fighter::FighterPairedInteractionProfile& interaction, Engine::HumanBone striking,
+                  Varkos::Fighter::PairedActor source, Engine::HumanBone struck);
 
 } // namespace Kestrava::Lab
