@@ -29,7 +29,9 @@ Routine StagePoses::PrepareFightStart() const {
         walks.Snap(fighters[side].Object(), side);
         fighters[side].interaction->PrepareForEntranceImmediately();
     }
-    fighters.right.interaction->SetIdlePhase(OpponentIdlePhaseOffset); // Or the two would bounce in step.
+    // Each starts his cycle afresh, the opponent at his own phase, or the two would bounce in step.
+    fighters.left.interaction->SetIdlePhase(0.0f);
+    fighters.right.interaction->SetIdlePhase(OpponentIdlePhaseOffset);
     for (const FightSide side : {Left, Right})
         co_await Bounded(fighters[side].interaction->CompleteEntrance(), "a fighter to complete his entrance");
     co_await NextFrame();

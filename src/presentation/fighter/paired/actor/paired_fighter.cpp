@@ -31,9 +31,11 @@ Animator& FindAnimator(Component& fighter) {
     return *animator;
 }
 
+/// A layer that is already at rest, or on its way there, keeps its phase: restarting the idle cycle would make the
+/// hands jump.
 void SendToRest(Animator& animator, int layer, float fadeSeconds) {
     const std::string_view state = layer == 0 ? IdleState : EmptyState;
-    if (!animator.HasState(layer, state)) {
+    if (!animator.HasState(layer, state) || animator.CurrentState(layer).IsName(state)) {
         return;
     }
     if (fadeSeconds > 0.0f) {
@@ -152,8 +154,10 @@ void PairedFighter::RestoreStandPose(bool rebindAnimator) {
 void PairedFighter::SetIdlePhase(float normalizedTime) {
     _idlePhase = normalizedTime - std::floor(normalizedTime);
     _animator.SetFloat(IdleCycleOffset, _idlePhase);
-    SendToRest(_animator, 0, 0.0f);
-    _animator.PoseNow();
+    if (_animator.HasState(0, IdleState)) {
+        _animator.Play(IdleState, 0);
+        _animator.PoseNow();
+    }
 }
 
 void PairedFighter::ResetIk() {
