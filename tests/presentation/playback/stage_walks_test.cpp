@@ -51,6 +51,43 @@ protected:
     const StageWalks walks = StageWalks::Standard();
 };
 
+/// Watched frame by frame, the farthest that a flat foot of his slides along the canvas over one plant.
+class FootSlides {
+public:
+    explicit FootSlides(const GameObject& fighter) : _animator(*fighter.GetComponentInChildren<Animator>()) {
+        for (Foot& foot : _feet) {
+            foot.flatHeight = ToesOf(foot).y;
+            foot.last = ToesOf(foot);
+        }
+    }
+
+    void Watch() {
+        for (Foot& foot : _feet) {
+            const Vec3 now = ToesOf(foot);
+            const bool flat = now.y < foot.flatHeight + 0.01f;
+            foot.slid = flat ? foot.slid + glm::length(Horizontal(now - foot.last)) : 0.0f;
+            foot.last = now;
+            _longest = std::max(_longest, foot.slid);
+        }
+    }
+
+    float Longest() const { return _longest; }
+
+private:
+    struct Foot {
+        HumanBone toes;
+        float flatHeight = 0;
+        Vec3 last{};
+        float slid = 0;
+    };
+
+    Vec3 ToesOf(const Foot& foot) const { return _animator.Bone(foot.toes)->Position(); }
+
+    const Animator& _animator;
+    std::array<Foot, 2> _feet{Foot{HumanBone::LeftToes}, Foot{HumanBone::RightToes}};
+    float _longest = 0;
+};
+
 std::pair<Vec3, Vec3> BoundsOf(const GameObject& fighter) {
     Vec3 low{1e9f}, high{-1e9f};
     for (const Renderer* renderer : fighter.GetComponentsInChildren<Renderer>()) {
@@ -89,33 +126,27 @@ TEST_F(StageWalksTest, AStandingOpponentWalksOffBehindThePlayerWithinTheSecond) 
 // must follow steps, rather than the two sliding round with him.
 TEST_F(StageWalksTest, AStandingOpponentStepsRoundAsHeTurns) {
     sparring.Run(0.5); // Until he stands settled in his guard.
-    struct Foot {
-        HumanBone toes;
-        float flatHeight;
-        Vec3 last{};
-        float slid = 0;
-    };
-    std::array feet{Foot{HumanBone::LeftToes, Toes(opponent, HumanBone::LeftToes).y},
-                    Foot{HumanBone::RightToes, Toes(opponent, HumanBone::RightToes).y}};
-    for (Foot& foot : feet)
-        foot.last = Toes(opponent, foot.toes);
-    float longestSlide = 0;
+    FootSlides slides(opponent);
     bool turned = false;
     Play(walks.MoveOutgoing(opponent, player, OutgoingGait::Walking), [&] {
         // His way starts straight back, into the lane; once he faces it, he walks.
         turned |= glm::dot(opponent.GetTransform().Rotation() * WorldForward, WorldForward) > 0.95f;
-        if (turned)
-            return;
-        for (Foot& foot : feet) {
-            const Vec3 now = Toes(opponent, foot.toes);
-            const bool flat = now.y < foot.flatHeight + 0.01f;
-            foot.slid = flat ? foot.slid + glm::length(Horizontal(now - foot.last)) : 0.0f;
-            foot.last = now;
-            longestSlide = std::max(longestSlide, foot.slid);
-        }
+        if (!turned)
+            slides.Watch();
     });
     // Sliding round with him, a foot goes some 50 cm; held, it gives a few centimetres as the turn begins.
-    EXPECT_LT(longestSlide, 0.06f);
+    EXPECT_LT(slides.Longest(), 0.06f);
+}
+
+// A player who got up behind and to the side of his mark walks back to it: he sets off gently, and his feet step
+// after his sideways drift. Set off at full pace with his feet to the clip's, they slide some 10 cm.
+TEST_F(StageWalksTest, APlayerOffHisMarkWalksBackOnToItWithoutSlidingHisFeet) {
+    player.GetTransform().SetPosition(walks.marks.left.position + Vec3{-0.9f, 0, 0.3f});
+    sparring.Run(0.5);
+    FootSlides slides(player);
+    Play(walks.MoveToMarks({player, {}}), [&] { slides.Watch(); });
+    EXPECT_EQ(player.GetTransform().Position(), walks.marks.left.position);
+    EXPECT_LT(slides.Longest(), 0.03f);
 }
 
 /// The fight camera as it frames the stage between fights: 2.2 m each side of the centre of the canvas.

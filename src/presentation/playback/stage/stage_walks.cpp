@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,11 +35,57 @@ constexpr float WalkPace = 2.2f;
 constexpr float WalkStride = 0.88f;
 /// Metres a second, each second, by which a fighter slows as he comes to his mark.
 constexpr float ArrivalDeceleration = 5;
+/// Metres a second, each second, by which he gathers pace as he sets off for it: a root that moves off at full pace
+/// leaves the walk behind as it fades in, and carries the planted feet along the canvas.
+constexpr float DepartureAcceleration = 5;
 /// How squarely a leaving opponent faces his way, as the cosine of the angle, before his feet go with his walk.
 constexpr float FacingHisWay = 0.95f;
 /// Degrees a second at which a leaving opponent turns to face his way.
 constexpr float OutgoingTurnSpeed = 900;
 constexpr float OutgoingTurnAcceleration = 8000; ///< Degrees a second, each second.
+
+/// Seconds, at most, that a walker's feet take to step back into his stance once he is on his mark.
+constexpr double LongestSettle = 0.6;
+/// Metres to the side of the line that his mark faces along, beyond which a walk to it would drag his feet sideways.
+constexpr float LongestSidewaysDrift = 0.02f;
+
+/// Whether the way to his mark takes him sideways to the way it faces: a walk steps only forward or back.
+bool DriftsSideways(const Transform& root, const StageMark& mark) {
+    const Vec3 facing = mark.rotation * WorldForward;
+    const Vec3 way = Horizontal(mark.position - root.Position());
+    return std::abs(glm::cross(Horizontal(facing), way).y) > LongestSidewaysDrift;
+}
+
+/// Keeps a walker's flat feet where he put them down while `hold` is set, so that a root that turns on the spot or
+/// drifts sideways steps them along instead of sliding them; once it is not, they step back to his clip.
+class HeldFeet {
+public:
+    explicit HeldFeet(GameObject& fighter)
+        : _animator(fighter.GetComponentInChildren<Animator>()), _ik(fighter.GetComponentInChildren<FullBodyIk>()) {
+        if (_animator != nullptr && _ik != nullptr) {
+            _feet.Begin(*_animator);
+            _holding =
+                _ik->PreUpdate.Subscribe([this] { _feet.Apply(*_animator, *_ik, _animator->GetTime().Delta(), hold); });
+        }
+    }
+    HeldFeet(const HeldFeet&) = delete;
+    HeldFeet& operator=(const HeldFeet&) = delete;
+    ~HeldFeet() { LetGoAtOnce(); }
+
+    bool hold = true;
+
+    bool AreFree() const { return _ik == nullptr || _feet.AreFree(); }
+    void LetGoAtOnce() {
+        if (_ik != nullptr)
+            _feet.LetGoAtOnce(*_ik);
+    }
+
+private:
+    Animator* _animator;
+    FullBodyIk* _ik;
+    FootPlants _feet;
+    Subscription _holding;
+};
 
 float StrideScaleOf(const Animator* animator) {
     return animator != nullptr ? std::max(animator->GetTransform().WorldScale().y, 0.1f) : 1.0f;
@@ -338,22 +385,12 @@ Routine StageWalks::WalkOff(Handle<GameObject> fighter, Handle<GameObject> staye
     const Vec3 exit = GetOffscreenPosition(*fighter, lane, -1);
     // While he turns on the spot, his flat feet are held and step round after him, instead of sliding round with
     // his root; once he faces his way, they step back to his walk.
-    Animator* animator = fighter->GetComponentInChildren<Animator>();
-    FullBodyIk* ik = fighter->GetComponentInChildren<FullBodyIk>();
-    FootPlants feet;
-    bool turning = true;
-    Subscription holding;
-    if (animator != nullptr && ik != nullptr) {
-        feet.Begin(*animator);
-        holding = ik->PreUpdate.Subscribe(
-            [&feet, &turning, animator, ik] { feet.Apply(*animator, *ik, animator->GetTime().Delta(), turning); });
-    }
+    HeldFeet feet(*fighter);
     bool walking = false;
-    co_await WalkLeg(fighter, lane, glm::distance(lane, exit), deadline, turning, walking);
-    co_await WalkLeg(fighter, exit, 0, deadline, turning, walking);
-    if (ik != nullptr)
-        feet.LetGoAtOnce(*ik);
-    Locomotion::Halt(animator);
+    co_await WalkLeg(fighter, lane, glm::distance(lane, exit), deadline, feet.hold, walking);
+    co_await WalkLeg(fighter, exit, 0, deadline, feet.hold, walking);
+    feet.LetGoAtOnce();
+    Locomotion::Halt(fighter->GetComponentInChildren<Animator>());
 }
 
 Routine StageWalks::CarryOff(Handle<GameObject> fighter, Handle<GameObject> stayer, double deadline,
@@ -379,7 +416,17 @@ Routine StageWalks::CarryOff(Handle<GameObject> fighter, Handle<GameObject> stay
 
 Routine StageWalks::MoveToMarks(BySide<Handle<GameObject>> fighters) const {
     const Time& time = fighters.left->GetScene().GetTime();
-    const auto step = [&](FightSide side) { return !fighters[side] || StepTowardsMark(*fighters[side], side); };
+    // One who drifts sideways onto his mark has his flat feet held, and they step after him: his walk only goes
+    // forward or back.
+    BySide<std::optional<HeldFeet>> feet;
+    BySide<float> speeds{};
+    for (const FightSide side : {FightSide::Left, FightSide::Right}) {
+        if (fighters[side] && DriftsSideways(fighters[side]->GetTransform(), marks[side]))
+            feet[side].emplace(*fighters[side]);
+    }
+    const auto step = [&](FightSide side) {
+        return !fighters[side] || StepTowardsMark(*fighters[side], side, speeds[side]);
+    };
     for (const double deadline = time.Now() + settings.movementDuration; time.Now() < deadline;) {
         const bool playerArrived = step(FightSide::Left);
         if (step(FightSide::Right) && playerArrived)
@@ -389,17 +436,26 @@ Routine StageWalks::MoveToMarks(BySide<Handle<GameObject>> fighters) const {
     for (const FightSide side : {FightSide::Left, FightSide::Right}) {
         if (fighters[side])
             PlaceOnMark(*fighters[side], side);
+        if (feet[side])
+            feet[side]->hold = false;
+    }
+    const auto settled = [&](FightSide side) { return !feet[side] || feet[side]->AreFree(); };
+    for (const double deadline = time.Now() + LongestSettle; time.Now() < deadline;) {
+        if (settled(FightSide::Left) && settled(FightSide::Right))
+            break;
+        co_await NextFrame();
     }
 }
 
-bool StageWalks::StepTowardsMark(GameObject& fighter, FightSide side) const {
+bool StageWalks::StepTowardsMark(GameObject& fighter, FightSide side, float& speed) const {
     Transform& root = fighter.GetTransform();
     const StageMark& mark = marks[side];
     const bool arrived = IsOnMark(root, mark);
     const float delta = fighter.GetScene().GetTime().Delta();
-    // He slows into his mark, and his walk with him, so that he stops on it without a jolt.
+    // He sets off and slows into his mark, and his walk with him, so that he neither starts nor stops with a jolt.
     const float distance = glm::distance(root.Position(), mark.position);
-    const float speed = std::min(settings.moveSpeed, std::sqrt(2 * ArrivalDeceleration * distance));
+    speed = std::min(
+        {settings.moveSpeed, speed + DepartureAcceleration * delta, std::sqrt(2 * ArrivalDeceleration * distance)});
     UpdateLocomotion(fighter, mark, speed);
     root.SetPosition(MoveTowards(root.Position(), mark.position, speed * delta));
     root.SetRotation(RotateTowards(root.Rotation(), mark.rotation, settings.rotationSpeed * delta));

@@ -46,8 +46,9 @@ struct StageWalks {
 private:
     /// Puts him on his mark, and lets the walk's last pose fade into his stance where he stands.
     void PlaceOnMark(GameObject& fighter, FightSide side) const;
-    /// One frame's walk. Answers whether he was on his mark already.
-    bool StepTowardsMark(GameObject& fighter, FightSide side) const;
+    /// One frame's walk, at `speed`, the pace he had in the last frame, which it updates. Answers whether he was on
+    /// his mark already.
+    bool StepTowardsMark(GameObject& fighter, FightSide side, float& speed) const;
     /// A standing opponent's walk-off, and that of one who lies.
     Routine WalkOff(Handle<GameObject> fighter, Handle<GameObject> stayer, double deadline) const;
     Routine CarryOff(Handle<GameObject> fighter, Handle<GameObject> stayer, double deadline, float seconds) const;
