@@ -21,6 +21,30 @@ TEST_F(KnockoutTest, FellsTheDefenderAwayFromTheBlow) {
     EXPECT_TRUE(attacker.CanAttack());
 }
 
+// The dying legs shape the fold toward feet set behind him; unheld, they drag his planted feet along the canvas.
+TEST_F(KnockoutTest, AFighterDoubledOverByALiverBlowKeepsHisFeetWhereTheyStand) {
+    const Animator& animator = *defender.Parts().animator;
+    const Transform* toes[] = {animator.Bone(HumanBone::LeftToes), animator.Bone(HumanBone::RightToes)};
+    const float standingHips = animator.Bone(HumanBone::Hips)->Position().y;
+    Throw(FighterAttackId::LeftHandShortLeftLiver, AttackOutcome::Knockout);
+    ASSERT_TRUE(RunUntilImpact());
+
+    float slid[2] = {};
+    Vec3 last[2] = {toes[0]->Position(), toes[1]->Position()};
+    ASSERT_TRUE(RunUntil([&] {
+        for (int foot = 0; foot < 2; ++foot) {
+            const Vec3 now = toes[foot]->Position();
+            if (now.y < 0.05f && last[foot].y < 0.05f) {
+                slid[foot] += glm::length(Horizontal(now - last[foot]));
+            }
+            last[foot] = now;
+        }
+        return animator.Bone(HumanBone::Hips)->Position().y < 0.6f * standingHips;
+    }));
+    EXPECT_LT(slid[0], 0.03f);
+    EXPECT_LT(slid[1], 0.03f);
+}
+
 TEST_F(KnockoutTest, AStruckMuscleRecoversAtItsSetPace) {
     const MuscleMultipliers& pelvis = defendersPuppet.Muscles()[0]->multipliers;
     defendersPuppet.Hit({.unPin = 0.5f});

@@ -13,6 +13,7 @@ void FighterPuppetHitBehaviour::Ensure(Ragdoll* puppet) {
 // A kill stops the recovery, so a muscle that was weak then would stay weak for the rest of the fighter's life.
 void FighterPuppetHitBehaviour::OnReactivate() {
     _recoveringMuscles.clear();
+    _feet.End();
     for (Muscle* muscle : Owner().Muscles()) {
         muscle->multipliers.pinWeight = 1.0f;
         muscle->multipliers.muscleWeight = 1.0f;
@@ -23,6 +24,12 @@ void FighterPuppetHitBehaviour::OnKillStart() {
     _recoveringMuscles.clear();
     for (Muscle* muscle : Owner().Muscles()) {
         muscle->multipliers.mappingWeight = 1.0f;
+    }
+}
+
+void FighterPuppetHitBehaviour::HoldFeetAsHeFolds() {
+    if (!Owner().IsAlive()) {
+        _feet.Begin(Owner());
     }
 }
 

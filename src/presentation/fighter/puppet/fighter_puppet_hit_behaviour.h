@@ -2,6 +2,7 @@
 
 #include "platform/physics/ragdoll/ragdoll_behaviour.h"
 #include "presentation/fighter/engine_types.h"
+#include "presentation/fighter/puppet/dying_foot_hold.h"
 
 #include <set>
 
@@ -22,8 +23,12 @@ public:
     void OnPhysicsStep(float seconds) override;
     void OnMuscleHit(const MuscleHit& hit) override;
 
+    /// For a knockout that doubles him over where he stands: see `DyingFootHold`. Until he is revived.
+    void HoldFeetAsHeFolds();
+
 private:
     std::set<int> _recoveringMuscles;
+    DyingFootHold _feet;
 };
 
 } // namespace Varkos::Fighter

@@ -4,6 +4,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/routine.h"
 #include "presentation/fighter/paired/fighter_paired_interaction_controller.h"
+#include "presentation/fighter/puppet/fighter_puppet_hit_behaviour.h"
 
 namespace Varkos::Fighter {
 namespace {
@@ -36,6 +37,12 @@ void KillPuppetInCurrentPose(Ragdoll* puppet, DyingPose dying) {
     }
     SynchronizePuppetWithAnimator(puppet);
     puppet->Kill(dying);
+}
+
+void HoldFeetAsHeFolds(Ragdoll* puppet) {
+    if (auto* behaviour = puppet != nullptr ? puppet->FindBehaviour<FighterPuppetHitBehaviour>() : nullptr) {
+        behaviour->HoldFeetAsHeFolds();
+    }
 }
 
 void ClampKnockoutVelocity(Ragdoll* puppet, float maximumVelocity) {

@@ -164,8 +164,12 @@ void RunningStrike::KnockOut(Ragdoll& victim) {
                strike->outcome == AttackOutcome::Knockout && strike->defender.puppet.Get() == puppet;
     });
     KillPuppetInCurrentPose(&victim, DyingPose::Animated);
+    const KnockoutFall fall = KnockoutFallOf(_strike.Definition().target);
+    if (fall.feetHeld) {
+        HoldFeetAsHeFolds(&victim);
+    }
     if (Animator* animator = _strike.defender.animator.Get()) {
-        animator->CrossFade(KnockoutFallOf(_strike.Definition().target).state, KnockoutFallBlendSeconds, 0);
+        animator->CrossFade(fall.state, KnockoutFallBlendSeconds, 0);
     }
     _contact.LetPuppetsCollide();
 }

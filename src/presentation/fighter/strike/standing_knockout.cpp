@@ -38,7 +38,7 @@ KnockoutFall KnockoutFallOf(HitTarget target) {
     case CenterAbdomen:
     case RightLiver:
     case Groin:
-        return {"KnockoutLiver", BodyPush};
+        return {"KnockoutLiver", BodyPush, true};
     default:
         return {"KnockoutChin", ChinPush};
     }

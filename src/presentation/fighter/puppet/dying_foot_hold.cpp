@@ -1,0 +1,80 @@
+#include "presentation/fighter/puppet/dying_foot_hold.h"
+
+#include "platform/animation/animator.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/ragdoll/ragdoll.h"
+#include "platform/scene/game_object.h"
+
+namespace Varkos::Fighter {
+namespace {
+
+/// A foot whose sole is this far off the canvas has lifted: the fall is stepping it, not dragging it.
+constexpr float LiftedHeight = 0.03f;
+/// Below this share of their height when he was felled, his hips no longer stand on his feet.
+constexpr float DownHipsShare = 0.6f;
+/// The first of the fold, while his weight is still on his feet; the dying legs are weak enough by then.
+constexpr float HoldSeconds = 0.3f;
+/// What is left of a held leg's muscle: enough to shape the fold, too little to drag the foot.
+constexpr float HeldLegTone = 0.45f;
+
+bool OnCanvas(const Muscle& foot) {
+    return foot.Body().WorldShape().Bottom() < LiftedHeight;
+}
+
+} // namespace
+
+void DyingFootHold::Begin(Ragdoll& puppet) {
+    End();
+    const auto* animator = puppet.GetObject().GetComponent<Animator>();
+    if (animator == nullptr) {
+        return;
+    }
+    const auto muscle = [&](HumanBone bone) { return puppet.FindMuscle(animator->Bone(bone)); };
+    _legs = {Leg{muscle(HumanBone::LeftFoot), {muscle(HumanBone::LeftUpperLeg), muscle(HumanBone::LeftLowerLeg)}},
+             Leg{muscle(HumanBone::RightFoot), {muscle(HumanBone::RightUpperLeg), muscle(HumanBone::RightLowerLeg)}}};
+    _hips = muscle(HumanBone::Hips);
+    if (_hips == nullptr) {
+        return;
+    }
+    _downHeight = DownHipsShare * _hips->Body().CentreOfMass().y;
+    _secondsLeft = HoldSeconds;
+    // Each substep: the dying muscles push on the feet within a step, and a hold once a step lets them slide.
+    _substeps = puppet.World().SubstepBeginning.Subscribe([this](const Substep& substep) { Hold(substep.seconds); });
+}
+
+void DyingFootHold::End() {
+    _substeps = {};
+    for (Leg& leg : _legs) {
+        Slacken(leg, false);
+    }
+    _legs = {};
+    _hips = nullptr;
+}
+
+void DyingFootHold::Hold(float seconds) {
+    _secondsLeft -= seconds;
+    if (_secondsLeft <= 0.0f || _hips->Body().CentreOfMass().y < _downHeight) {
+        End();
+        return;
+    }
+    for (Leg& leg : _legs) {
+        const bool held = leg.foot != nullptr && OnCanvas(*leg.foot);
+        Slacken(leg, held);
+        if (held) {
+            RigidBody& body = leg.foot->Body();
+            body.SetVelocity({0.0f, body.Velocity().y, 0.0f});
+            const Vec3 spin = body.AngularVelocity();
+            body.SetAngularVelocity({spin.x, 0.0f, spin.z});
+        }
+    }
+}
+
+void DyingFootHold::Slacken(Leg& leg, bool slack) {
+    for (Muscle* joint : leg.joints) {
+        if (joint != nullptr) {
+            joint->multipliers.muscleWeight = slack ? HeldLegTone : 1.0f;
+        }
+    }
+}
+
+} // namespace Varkos::Fighter
