@@ -424,6 +424,10 @@ Routine StageWalks::MoveToMarks(BySide<Handle<GameObject>> fighters) const {
         if (fighters[side] && DriftsSideways(fighters[side]->GetTransform(), marks[side]))
             feet[side].emplace(*fighters[side]);
     }
+    // His feet are put down where the pose of the coming frame has them, and only then does he set off: a root that
+    // turned or moved in that frame would carry them away before they were held.
+    if (feet.left || feet.right)
+        co_await NextFrame();
     const auto step = [&](FightSide side) {
         return !fighters[side] || StepTowardsMark(*fighters[side], side, speeds[side]);
     };
