@@ -12,6 +12,9 @@ namespace {
 constexpr float MakeRoomWeight = 0.7f;
 /// A blow sweeps in and out of reach at speed, and the trunk that follows it must set off gradually.
 constexpr float TrunkGiveSoftness = 0.05f; ///< Metres.
+/// A kicking leg straightens far faster than an arm, so the hips must start to follow it well before full stretch, or
+/// the whole body leaps after the foot in the frame before it lands.
+constexpr float KickTrunkGiveSoftness = 0.2f; ///< Metres.
 
 void Shift(IkEffector& effector, const Vec3& offset, float weight) {
     SetGoalPosition(effector, effector.bone->Position() + offset, weight);
@@ -79,7 +82,7 @@ void StrikeLimbIk::AimEnd(const Vec3& point, float weight) const {
     const AttackingBodyPart part = definition.attackingBodyPart;
     IkEffector& effector = _strike.attacker.ik->GetEffector(EffectorOf(part));
     effector.makeRoomWeight = MakeRoomWeight;
-    effector.trunkGiveSoftness = TrunkGiveSoftness;
+    effector.trunkGiveSoftness = FighterFootIKUtility::IsFoot(part) ? KickTrunkGiveSoftness : TrunkGiveSoftness;
     const float maxCorrection = definition.maxIKCorrection * _strike.pairScale;
     if (FighterFootIKUtility::IsFoot(part) && definition.footIK.Enabled()) {
         FighterFootIKUtility::Apply(effector, *_strike.attacker.animator, part, point, weight, maxCorrection,
