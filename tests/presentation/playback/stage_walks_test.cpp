@@ -3,6 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
+#include "presentation/fighter/locomotion/fighter_alignment_locomotion.h"
 #include "presentation/fighter/sparring.h"
 #include "presentation/fighter/strike/fighter_attack_controller.h"
 #include "presentation/playback/stage/stage_walks.h"
@@ -136,6 +137,24 @@ TEST_F(StageWalksTest, AStandingOpponentStepsRoundAsHeTurns) {
     });
     // Sliding round with him, a foot goes some 50 cm; held, it gives a few centimetres as the turn begins.
     EXPECT_LT(slides.Longest(), 0.06f);
+}
+
+// A standing opponent has a second to be gone, which the walk covers only at twice its speed: he runs instead, and
+// the run is played at about its own speed, so that his steps keep pace with the ground he covers.
+TEST_F(StageWalksTest, AStandingOpponentRunsOffAtThePaceOfHisStrides) {
+    using FighterAlignmentLocomotion::AlignmentMotion;
+    const Animator& animator = *opponent.GetComponentInChildren<Animator>();
+    const auto motion = [&] { return static_cast<AlignmentMotion>(animator.GetInteger("AlignmentMotion")); };
+    bool ran = false;
+    float fastest = 0;
+    Play(walks.MoveOutgoing(opponent, player, OutgoingGait::Walking), [&] {
+        if (motion() == AlignmentMotion::Idle)
+            return;
+        ran |= motion() == AlignmentMotion::RunForward;
+        fastest = std::max(fastest, animator.GetFloat("AlignmentMotionSpeed"));
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_LT(fastest, 1.2f);
 }
 
 // A player who got up behind and to the side of his mark walks back to it: he sets off gently, and his feet step

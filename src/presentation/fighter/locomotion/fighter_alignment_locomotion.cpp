@@ -48,6 +48,10 @@ void Update(Animator* animator, const Vec3& position, const Vec3& targetPosition
     Play(animator, shortStep ? (forward ? StepForward : StepBack) : (forward ? WalkForward : WalkBack), animationSpeed);
 }
 
+void Run(Animator* animator, float animationSpeed) {
+    Play(animator, AlignmentMotion::RunForward, animationSpeed);
+}
+
 void Stop(Animator* animator) {
     Play(animator, AlignmentMotion::Idle, 1.0f);
 }

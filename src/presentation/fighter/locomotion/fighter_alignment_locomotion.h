@@ -7,7 +7,7 @@
 namespace Varkos::Fighter::FighterAlignmentLocomotion {
 
 /// The values of the animator's "AlignmentMotion".
-enum class AlignmentMotion { Idle, WalkForward, WalkBack, StepForward, StepBack };
+enum class AlignmentMotion { Idle, WalkForward, WalkBack, StepForward, StepBack, RunForward };
 
 inline constexpr float QuickPositioningSpeed = 6.0f; ///< m/s
 
@@ -21,6 +21,8 @@ void Move(Transform& root, const Vec3& targetPosition, float moveSpeed, bool qui
 /// Plays the walk forward or back, as seen from the facing at the target. These two do nothing without an animator.
 void Update(Animator* animator, const Vec3& position, const Vec3& targetPosition, const Quat& targetRotation,
             bool shortStep, float animationSpeed);
+/// Plays the run, for a way too long to walk in the time there is.
+void Run(Animator* animator, float animationSpeed);
 void Stop(Animator* animator);
 /// Stops the walk on the spot: its last pose fades into the stance. Played on while it fades, it would carry the
 /// planted feet away from a root that has stopped.

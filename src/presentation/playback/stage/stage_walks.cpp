@@ -294,38 +294,75 @@ Routine Carry(Handle<GameObject> fighter, const RoundedPath& way, const Gathered
         place(1.0f);
 }
 
-/// One leg of a standing opponent's walk-off. He turns to face his way and walks it, his strides keeping up with the
-/// root, so that his feet do not glide over the canvas. He goes only as fast as he faces his way: a body does not
-/// walk sideways.
-Routine WalkLeg(Handle<GameObject> fighter, Vec3 target, float lengthAfter, double deadline, bool& turning,
-                bool& walking) {
+/// How fast a planted foot travels back along the floor in the run, played at its own speed by a body of standard
+/// size.
+constexpr float RunPace = 6.07f;
+/// Metres by which the corner of a runner's way is rounded: he cuts it on the move, as a runner does, instead of
+/// stopping dead to turn.
+constexpr float RunCornerRadius = 0.4f;
+/// Metres by which that rounding cuts inside the corner, where he is level with the one who stays: the corner lies
+/// this much deeper and farther out, so that he still passes wholly behind him.
+constexpr float RunCornerCut = 0.1f;
+/// Degrees a second, each second, by which a runner's turn gathers and sheds.
+constexpr float RunTurnAcceleration = 9000;
+/// Metres ahead along his way at which a runner looks for the way to face: he starts to turn as he comes to a corner,
+/// not once he is in it.
+constexpr float RunLookAhead = 0.4f;
+
+/// A standing opponent turns on the spot to face his way, his flat feet held and stepping round after him, and sets
+/// off only once he faces it: a body does not walk sideways.
+Routine TurnToward(Handle<GameObject> fighter, Vec3 target, double deadline, bool& turning) {
     const Time& time = fighter->GetScene().GetTime();
     Transform& root = fighter->GetTransform();
-    Animator* animator = fighter->GetComponentInChildren<Animator>();
     const Vec3 way = Horizontal(target - root.Position());
     const Quat heading = glm::length(way) > 1e-4f ? LookRotation(way) : root.Rotation();
     float turnSpeed = 0;
-    while (root.Position() != target && time.Now() < deadline) {
-        // The pace that has him gone by the deadline, a little quicker after each turn.
-        const float remaining = glm::distance(root.Position(), target) + lengthAfter;
-        const float speed = remaining / static_cast<float>(std::max(deadline - time.Now(), double{time.Delta()}));
+    turning = true;
+    while (fighter && time.Now() < deadline) {
         // Gathers and sheds its turn smoothly, as a body does: a turn that starts or stops dead jerks the feet.
         const float angle = AngleBetween(root.Rotation(), heading);
+        if (glm::dot(root.Rotation() * WorldForward, heading * WorldForward) >= FacingHisWay)
+            break;
         turnSpeed = std::min({turnSpeed + OutgoingTurnAcceleration * time.Delta(),
                               std::sqrt(2 * OutgoingTurnAcceleration * angle), OutgoingTurnSpeed});
         root.SetRotation(RotateTowards(root.Rotation(), heading, turnSpeed * time.Delta()));
-        const float pace = std::max(0.0f, glm::dot(root.Rotation() * WorldForward, heading * WorldForward));
-        turning = pace < FacingHisWay;
-        // From his stance, he sets off once he faces his way: a walk that starts on the spot would carry his feet
-        // off from where they are held.
-        walking |= !turning;
-        if (walking)
-            Locomotion::Update(animator, root.Position(), target, heading, false,
-                               pace * speed / (WalkPace * StrideScaleOf(animator)));
-        root.SetPosition(MoveTowards(root.Position(), target, pace * speed * time.Delta()));
         co_await NextFrame();
     }
-    root.SetPosition(target);
+    turning = false;
+}
+
+/// A standing opponent runs his way out of the picture by the deadline: he gathers speed and keeps it, faces along
+/// his way, and plays the run at the pace that his root covers the ground, so that his feet do not glide over the
+/// canvas. The walk would have to be played at twice its speed for that.
+Routine RunAlong(Handle<GameObject> fighter, const RoundedPath& way, double deadline) {
+    const Time& time = fighter->GetScene().GetTime();
+    Transform& root = fighter->GetTransform();
+    Animator* animator = fighter->GetComponentInChildren<Animator>();
+    const double start = time.Now();
+    const float seconds = static_cast<float>(std::max(deadline - start, double{time.Delta()}));
+    const float height = root.Position().y;
+    float along = 0;
+    float turnSpeed = 0;
+    while (fighter && time.Now() < deadline) {
+        const float next = way.Length() * GatheringPace(static_cast<float>(time.Now() - start) / seconds);
+        const float speed = (next - along) / std::max(time.Delta(), 1e-4f);
+        along = next;
+        const Vec3 at = way.At(along);
+        const Vec3 ahead = Horizontal(way.At(along + RunLookAhead) - at);
+        if (glm::length(ahead) > 1e-5f) {
+            // He leans into the corner and out of it: a turn that starts or stops dead swings his limbs round.
+            const Quat heading = LookRotation(ahead);
+            const float angle = AngleBetween(root.Rotation(), heading);
+            turnSpeed = std::min({turnSpeed + RunTurnAcceleration * time.Delta(),
+                                  std::sqrt(2 * RunTurnAcceleration * angle), OutgoingTurnSpeed});
+            root.SetRotation(RotateTowards(root.Rotation(), heading, turnSpeed * time.Delta()));
+        }
+        root.SetPosition({at.x, height, at.z});
+        Locomotion::Run(animator, speed / (RunPace * StrideScaleOf(animator)));
+        co_await NextFrame();
+    }
+    if (fighter)
+        root.SetPosition(way.At(way.Length()));
 }
 
 StageMark MarkAt(float x) {
@@ -384,11 +421,12 @@ Routine StageWalks::WalkOff(Handle<GameObject> fighter, Handle<GameObject> staye
     const Vec3 lane{start.x, start.y, depth};
     const Vec3 exit = GetOffscreenPosition(*fighter, lane, -1);
     // While he turns on the spot, his flat feet are held and step round after him, instead of sliding round with
-    // his root; once he faces his way, they step back to his walk.
+    // his root; once he faces his way, they step back to his run.
     HeldFeet feet(*fighter);
-    bool walking = false;
-    co_await WalkLeg(fighter, lane, glm::distance(lane, exit), deadline, feet.hold, walking);
-    co_await WalkLeg(fighter, exit, 0, deadline, feet.hold, walking);
+    co_await TurnToward(fighter, lane, deadline, feet.hold);
+    const Vec3 corner = lane + (WorldForward + WorldRight) * RunCornerCut;
+    const Vec3 points[] = {fighter->GetTransform().Position(), corner, exit + WorldForward * RunCornerCut};
+    co_await RunAlong(fighter, RoundedPath(points, RunCornerRadius), deadline);
     feet.LetGoAtOnce();
     Locomotion::Halt(fighter->GetComponentInChildren<Animator>());
 }
