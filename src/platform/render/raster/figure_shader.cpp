@@ -1,0 +1,135 @@
+#include "platform/render/raster/figure_shader.h"
+
+#include <glm/common.hpp>
+#include <glm/exponential.hpp>
+#include <glm/geometric.hpp>
+
+namespace Kestrava::Engine {
+namespace {
+
+constexpr float Gamma = 2.2f;
+constexpr Vec3 Key{0.86f, 0.8f, 0.71f};
+constexpr Vec3 Sky{0.3f, 0.34f, 0.44f};
+constexpr Vec3 Ground{0.26f, 0.24f, 0.25f};
+constexpr Vec3 SkinShade{1.15f, 0.88f, 0.8f};
+constexpr Vec3 SkinCrease{0.5f, 0.33f, 0.3f};
+constexpr Vec3 Rim{0.9f, 1.25f, 1.8f};
+const Vec3 ToRim = glm::normalize(Vec3{0.7f, 0.6f, 0.4f});
+
+constexpr Vec3 OutlineDarkening{0.4f, 0.32f, 0.32f};
+constexpr float OutlineWidth = 0.006f;
+constexpr float OutlineSetback = 0.02f;
+constexpr float ShadowClearance = 0.015f;
+
+// The channels of the sculpt.
+constexpr float Skin = 1, Hair = 2, Stubble = 3, Clothes = 4, Accent = 5;
+
+float Brightness(Vec3 tone) {
+    return glm::dot(tone, Vec3{0.3f, 0.59f, 0.11f});
+}
+
+Vec3 Tone(const Vertex& rest) {
+    return Vec3(rest.color[0], rest.color[1], rest.color[2]) / 255.0f;
+}
+
+float Openness(const Vertex& rest) {
+    return rest.color[3] / 255.0f;
+}
+
+void Take(const MaterialProperties& properties, std::string_view name, float& value) {
+    if (const auto found = properties.Find<float>(name))
+        value = *found;
+}
+
+void Take(const MaterialProperties& properties, std::string_view name, Vec3& value) {
+    if (const auto found = properties.Find<Color>(name))
+        value = found->Rgb();
+}
+
+void Take(const MaterialProperties& properties, const std::string& prefix, Vec3& color, float& inputMin,
+          float& inputMax, float& contrast, float& shadow) {
+    Take(properties, prefix + "Color", color);
+    Take(properties, prefix + "InputMin", inputMin);
+    Take(properties, prefix + "InputMax", inputMax);
+    Take(properties, prefix + "Contrast", contrast);
+    Take(properties, prefix + "Shadow", shadow);
+}
+
+} // namespace
+
+void FigureShader::Apply(const MaterialProperties& properties) {
+    Take(properties, "_SkinColor", _skinColor);
+    Take(properties, "_SkinReferenceColor", _skinReference);
+    Take(properties, "_SkinStrength", _skinStrength);
+    Take(properties, "_SkinDetailMin", _skinDetailMin);
+    Take(properties, "_SkinDetailMax", _skinDetailMax);
+    Take(properties, "_Hair", _hair.color, _hair.inputMin, _hair.inputMax, _hair.contrast, _hair.shadow);
+    Take(properties, "_HairStubble", _hairStubble);
+    Take(properties, "_Clothes", _clothes.color, _clothes.inputMin, _clothes.inputMax, _clothes.contrast,
+         _clothes.shadow);
+    Take(properties, "_AccentColor", _accentColor);
+}
+
+Vec3 FigureShader::PaletteColor(const Vertex& rest) const {
+    const Vec3 tone = Tone(rest);
+    // The tones of a shading's input range run from its colour darkened by its shadow to the colour itself.
+    const auto shaded = [&](const Shading& shading) {
+        const float level =
+            (Brightness(tone) - shading.inputMin) / std::max(shading.inputMax - shading.inputMin, 0.001f);
+        return shading.color *
+               glm::mix(1 - shading.shadow, 1.0f, glm::clamp((level - 0.5f) * shading.contrast + 0.5f, 0.0f, 1.0f));
+    };
+    if (rest.channel == Skin) {
+        // Skin keeps how much lighter or darker than the reference it was authored.
+        const float detail = glm::clamp(Brightness(tone) / Brightness(_skinReference), _skinDetailMin, _skinDetailMax);
+        return glm::mix(tone, _skinColor * detail, _skinStrength);
+    }
+    if (rest.channel == Hair)
+        return shaded(_hair);
+    if (rest.channel == Stubble)
+        return glm::mix(_skinColor, shaded(_hair), _hairStubble);
+    if (rest.channel == Clothes)
+        return shaded(_clothes);
+    if (rest.channel == Accent)
+        return _accentColor;
+    return tone;
+}
+
+Vec3 FigureShader::Light(Vec3 albedo, Vec3 n, float skin, float openness, float lit) const {
+    const float facing = glm::dot(n, toKeyLight);
+    const Vec3 ambient = glm::mix(Ground, Sky, n.y * 0.5f + 0.5f) * glm::mix(Vec3(1), SkinShade, skin);
+    const Vec3 direct = Key * (0.6f * glm::smoothstep(0.05f, 0.55f, facing) + 0.4f * std::max(facing, 0.0f)) *
+                        glm::mix(0.25f, 1.0f, lit);
+    const Vec3 creases = glm::mix(glm::mix(Vec3(0.45f), SkinCrease, skin), Vec3(1), openness);
+    const float towardsHighlight = std::max(glm::dot(n, glm::normalize(toKeyLight + toCamera)), 0.0f);
+    const Vec3 gloss = Key * std::pow(towardsHighlight, 28.0f) * lit * (0.035f + 0.05f * skin);
+    const Vec3 rim = Rim * (0.06f + 0.6f * albedo) * glm::mix(0.4f, 1.0f, lit) *
+                     glm::smoothstep(0.55f, 0.95f, 1 - glm::dot(n, toCamera)) *
+                     glm::clamp(glm::dot(n, ToRim) + 0.25f, 0.0f, 1.0f);
+    return albedo * (ambient + direct) * creases + (gloss + rim) * openness;
+}
+
+Vec3 FigureShader::Shade(const Vertex& rest, const PosedVertex& posed, float lit) const {
+    const Vec3 albedo = glm::pow(PaletteColor(rest), Vec3(Gamma));
+    const float skin = rest.channel == Skin ? 1 : 0;
+    const Vec3 linear = Light(albedo, glm::normalize(posed.normal), skin, Openness(rest), lit);
+    return glm::pow(linear, Vec3(1 / Gamma));
+}
+
+Vec3 FigureShader::OutlineShade(const Vertex& rest) const {
+    return PaletteColor(rest) * OutlineDarkening;
+}
+
+Vec3 FigureShader::OutlinePlace(const PosedVertex& posed) const {
+    return posed.position + glm::normalize(posed.normal) * OutlineWidth - toCamera * OutlineSetback;
+}
+
+Vec3 FigureShader::ShadowPoint(const PosedVertex& posed) {
+    return posed.position + glm::normalize(posed.normal) * ShadowClearance;
+}
+
+Vec2 FigureShader::InkPoint(const Vertex& rest) {
+    return glm::clamp(rest.uv, 0.0f, 0.999f) * (rest.channel == Skin ? 1.0f : 0.0f);
+}
+
+} // namespace Kestrava::Engine

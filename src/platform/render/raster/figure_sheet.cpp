@@ -1,0 +1,65 @@
+#include "platform/render/raster/figure_sheet.h"
+
+#include <algorithm>
+
+namespace Kestrava::Engine {
+namespace {
+
+constexpr float ByteToUnit = 1 / 255.0f;
+
+std::uint8_t ToByte(float unit) {
+    return static_cast<std::uint8_t>(std::clamp(unit, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+} // namespace
+
+void FigureSheet::Clear(PixelSize size, PixelSize room) {
+    const std::size_t count = static_cast<std::size_t>(size.x) * size.y;
+    const std::size_t roomCount = std::max(count, static_cast<std::size_t>(room.x) * room.y);
+    _picture.pixels.reserve(roomCount);
+    _depth.reserve(roomCount);
+    _picture.size = size;
+    _picture.pixels.assign(count, Pixel{});
+    _depth.assign(count, 1.0f);
+}
+
+void FigureSheet::Draw(const SheetCorner (&corners)[3], const Image& ink) {
+    const RasterPoint points[3] = {corners[0].point, corners[1].point, corners[2].point};
+    const TriangleFrame frame(points);
+    if (frame.Area() == 0)
+        return;
+    const auto plane = [&](auto value) {
+        return frame.Through(value(corners[0]), value(corners[1]), value(corners[2]));
+    };
+    const Plane depth = plane([](const SheetCorner& corner) { return corner.depth; });
+    const Plane red = plane([](const SheetCorner& corner) { return corner.shade.r; });
+    const Plane green = plane([](const SheetCorner& corner) { return corner.shade.g; });
+    const Plane blue = plane([](const SheetCorner& corner) { return corner.shade.b; });
+    const Plane inkX = plane([&](const SheetCorner& corner) { return corner.ink.x * static_cast<float>(ink.size.x); });
+    const Plane inkY = plane([&](const SheetCorner& corner) { return corner.ink.y * static_cast<float>(ink.size.y); });
+    // Only skin is inked; the rest takes the map's top left corner throughout.
+    const bool isInked = std::ranges::any_of(corners, [](const SheetCorner& corner) { return corner.ink != Vec2(0); });
+    const Pixel& plain = ink.At(0, 0);
+    const PixelSize inkMost = ink.size - 1;
+
+    ForEachSpan(points, {{0, 0}, _picture.size}, [&](int y, int begin, int end) {
+        const std::size_t row = static_cast<std::size_t>(y) * _picture.size.x;
+        float* depths = &_depth[row];
+        Pixel* pixels = &_picture.pixels[row];
+        const Plane::Row depthRow = depth.AtRow(y);
+        for (int x = begin; x < end; ++x) {
+            const float here = depthRow.At(x);
+            if (!(here < depths[x]))
+                continue;
+            depths[x] = here;
+            const Pixel& texel = isInked ? ink.At(std::clamp(static_cast<int>(inkX.At(x, y)), 0, inkMost.x),
+                                                  std::clamp(static_cast<int>(inkY.At(x, y)), 0, inkMost.y))
+                                         : plain;
+            pixels[x] = {ToByte(red.At(x, y) * (texel[0] * ByteToUnit)),
+                         ToByte(green.At(x, y) * (texel[1] * ByteToUnit)),
+                         ToByte(blue.At(x, y) * (texel[2] * ByteToUnit)), 255};
+        }
+    });
+}
+
+} // namespace Kestrava::Engine
