@@ -94,12 +94,10 @@ public:
 
     std::int64_t Value() const { return _quotient; }
     void Next() {
-        _quotient += _quotientStep;
         _remainder += _remainderStep;
-        if (_remainder >= _denominator) {
-            ++_quotient;
-            _remainder -= _denominator;
-        }
+        const std::int64_t carry = _remainder >= _denominator;
+        _quotient += _quotientStep + carry;
+        _remainder -= carry * _denominator;
     }
 
 private:
@@ -129,61 +127,61 @@ void ForEachSpan(const RasterPoint (&corners)[3], const PixelRect& clip, Span&& 
     constexpr std::int64_t Half = Step / 2;
     // Rows whose centres lie within the corners' heights.
     const std::int64_t lowest = std::min({y[0], y[1], y[2]}), highest = std::max({y[0], y[1], y[2]});
-    const int firstRow = std::max<int>(clip.min.y, static_cast<int>(-((Half - lowest) >> Shift)));
-    const int lastRow = std::min<int>(clip.max.y - 1, static_cast<int>((highest - Half) >> Shift));
-    if (firstRow > lastRow)
-        return;
+    int firstRow = std::max<int>(clip.min.y, static_cast<int>(-((Half - lowest) >> Shift)));
+    int lastRow = std::min<int>(clip.max.y - 1, static_cast<int>((highest - Half) >> Shift));
 
     // The edge from corner i to corner j keeps the centres (px, py) where
     // (xj - xi) (py - yi) - (yj - yi) (px - xi) >= least, and `least` is 1 on the edges that do not own their centres.
-    // One that runs down keeps px >= xi - floor((dx (py - yi) - least) / -dy), one that runs up keeps
-    // px <= xi + floor((dx (py - yi) - least) / dy), and a level one keeps whole rows or none.
-    const std::int64_t firstCentre = firstRow * Step + Half;
-    struct Leaning {
-        std::int64_t x = 0;
-        bool isLeft = false;
-        Raster::SteppedQuotient offset;
+    // So one that runs down, a left edge, keeps px >= xi - floor((dx (py - yi) - least) / -dy); one that runs up, a
+    // right edge, keeps px <= xi + floor((dx (py - yi) - least) / dy); and a level one keeps whole rows or none.
+    struct Line {
+        std::int64_t dx, rise, x, y, least; ///< `rise` is |dy|.
     };
-    Leaning leaning[3];
-    int leaningCount = 0;
-    std::int64_t levelLeast = 0, levelY = 0;
-    bool hasLevel = false, levelKeepsBelow = false;
+    Line lefts[2]{}, rights[2]{};
+    int leftCount = 0, rightCount = 0;
     for (int i = 0; i < 3; ++i) {
         const int j = (i + 1) % 3;
         const std::int64_t dx = x[j] - x[i], dy = y[j] - y[i];
         const bool ownsCentres = dy < 0 || (dy == 0 && dx < 0); // A left edge, or a top one.
         const std::int64_t least = ownsCentres ? 0 : 1;
-        if (dy == 0) {
-            // dx (py - yi) >= least
-            hasLevel = true;
-            levelKeepsBelow = dx < 0;
-            levelLeast = least;
-            levelY = y[i];
-            continue;
-        }
-        const std::int64_t numerator = dx * (firstCentre - y[i]) - least;
-        leaning[leaningCount++] = {x[i], dy < 0, {numerator, dx * Step, dy < 0 ? -dy : dy}};
+        if (dy < 0)
+            lefts[leftCount++] = {dx, -dy, x[i], y[i], least};
+        else if (dy > 0)
+            rights[rightCount++] = {dx, dy, x[i], y[i], least};
+        else if (dx > 0) // dx (py - yi) >= least
+            firstRow = std::max(firstRow, static_cast<int>(-((Half - y[i] - least) >> Shift)));
+        else
+            lastRow = std::min(lastRow, static_cast<int>((y[i] - least - Half) >> Shift));
     }
-    const std::int64_t levelDx = levelKeepsBelow ? -1 : 1;
+    if (firstRow > lastRow)
+        return;
+    // A triangle has one or two edges on either side; one alone stands for both.
+    if (leftCount == 1)
+        lefts[1] = lefts[0];
+    if (rightCount == 1)
+        rights[1] = rights[0];
+
+    // Where each edge's bound lies on a row: x plus or minus the quotient above, stepped from row to row.
+    struct Bound {
+        std::int64_t x;
+        Raster::SteppedQuotient offset;
+    };
+    const std::int64_t firstCentre = firstRow * Step + Half;
+    const auto boundOf = [&](const Line& line) {
+        return Bound{line.x, {line.dx * (firstCentre - line.y) - line.least, line.dx * Step, line.rise}};
+    };
+    Bound left[2] = {boundOf(lefts[0]), boundOf(lefts[1])};
+    Bound right[2] = {boundOf(rights[0]), boundOf(rights[1])};
 
     for (int row = firstRow; row <= lastRow; ++row) {
-        const std::int64_t py = row * Step + Half;
-        std::int64_t begin = clip.min.x, end = clip.max.x;
-        if (hasLevel && levelDx * (py - levelY) < levelLeast)
-            begin = end;
-        for (int e = 0; e < leaningCount; ++e) {
-            Leaning& edge = leaning[e];
-            if (edge.isLeft) {
-                const std::int64_t least = edge.x - edge.offset.Value();
-                begin = std::max(begin, -((Half - least) >> Shift));
-            } else {
-                const std::int64_t most = edge.x + edge.offset.Value();
-                end = std::min(end, ((most - Half) >> Shift) + 1);
-            }
-            edge.offset.Next();
-        }
+        const std::int64_t least = std::max(left[0].x - left[0].offset.Value(), left[1].x - left[1].offset.Value());
+        const std::int64_t most = std::min(right[0].x + right[0].offset.Value(), right[1].x + right[1].offset.Value());
+        const std::int64_t begin = std::max<std::int64_t>(clip.min.x, -((Half - least) >> Shift));
+        const std::int64_t end = std::min<std::int64_t>(clip.max.x, ((most - Half) >> Shift) + 1);
         if (begin < end)
             span(row, static_cast<int>(begin), static_cast<int>(end));
+        for (Bound* edge : {&left[0], &left[1], &right[0], &right[1]})
+            edge->offset.Next();
     }
 }
 
