@@ -170,12 +170,12 @@ void FigureLayer::DrawFigure(const SkinnedMeshRenderer& renderer, const View& vi
     renderer.Skin(detail, _posed);
     SortTriangles(renderer, mesh, view);
     _corners.resize(_posed.size());
-    _shader.toCamera = -view.Forward();
-    _shader.toKeyLight = ShadowMap::ToKeyLight();
+    _shader.Aim(-view.Forward(), ShadowMap::ToKeyLight());
 
     const auto inPlace = [](const PosedVertex& posed) { return posed.position; };
     const auto lit = [&](const Vertex& rest, const PosedVertex& posed) {
-        return _shader.Shade(rest, posed, shadows.Lit(FigureShader::ShadowPoint(posed)));
+        const Vec3 normal = glm::normalize(posed.normal);
+        return _shader.Shade(rest, normal, shadows.Lit(FigureShader::ShadowPoint(posed.position, normal)));
     };
     const auto outlinePlace = [&](const PosedVertex& posed) { return _shader.OutlinePlace(posed); };
     const auto outlineShade = [&](const Vertex& rest, const PosedVertex&) { return _shader.OutlineShade(rest); };

@@ -57,6 +57,12 @@ void Take(const MaterialProperties& properties, const std::string& prefix, Vec3&
 
 } // namespace
 
+void FigureShader::Aim(Vec3 toCamera, Vec3 toKeyLight) {
+    _toCamera = toCamera;
+    _toKeyLight = toKeyLight;
+    _toHighlight = glm::normalize(toKeyLight + toCamera);
+}
+
 void FigureShader::Apply(const MaterialProperties& properties) {
     Take(properties, "_SkinColor", _skinColor);
     Take(properties, "_SkinReferenceColor", _skinReference);
@@ -96,23 +102,25 @@ Vec3 FigureShader::PaletteColor(const Vertex& rest) const {
 }
 
 Vec3 FigureShader::Light(Vec3 albedo, Vec3 n, float skin, float openness, float lit) const {
-    const float facing = glm::dot(n, toKeyLight);
+    const float facing = glm::dot(n, _toKeyLight);
     const Vec3 ambient = glm::mix(Ground, Sky, n.y * 0.5f + 0.5f) * glm::mix(Vec3(1), SkinShade, skin);
     const Vec3 direct = Key * (0.6f * glm::smoothstep(0.05f, 0.55f, facing) + 0.4f * std::max(facing, 0.0f)) *
                         glm::mix(0.25f, 1.0f, lit);
     const Vec3 creases = glm::mix(glm::mix(Vec3(0.45f), SkinCrease, skin), Vec3(1), openness);
-    const float towardsHighlight = std::max(glm::dot(n, glm::normalize(toKeyLight + toCamera)), 0.0f);
-    const Vec3 gloss = Key * std::pow(towardsHighlight, 28.0f) * lit * (0.035f + 0.05f * skin);
+    const float highlight = std::max(glm::dot(n, _toHighlight), 0.0f);
+    const float highlight4 = highlight * highlight * highlight * highlight;
+    const float highlight8 = highlight4 * highlight4;
+    const Vec3 gloss = Key * (highlight8 * highlight8 * highlight8 * highlight4) * lit * (0.035f + 0.05f * skin);
     const Vec3 rim = Rim * (0.06f + 0.6f * albedo) * glm::mix(0.4f, 1.0f, lit) *
-                     glm::smoothstep(0.55f, 0.95f, 1 - glm::dot(n, toCamera)) *
+                     glm::smoothstep(0.55f, 0.95f, 1 - glm::dot(n, _toCamera)) *
                      glm::clamp(glm::dot(n, ToRim) + 0.25f, 0.0f, 1.0f);
     return albedo * (ambient + direct) * creases + (gloss + rim) * openness;
 }
 
-Vec3 FigureShader::Shade(const Vertex& rest, const PosedVertex& posed, float lit) const {
+Vec3 FigureShader::Shade(const Vertex& rest, Vec3 normal, float lit) const {
     const Vec3 albedo = glm::pow(PaletteColor(rest), Vec3(Gamma));
     const float skin = rest.channel == Skin ? 1 : 0;
-    const Vec3 linear = Light(albedo, glm::normalize(posed.normal), skin, Openness(rest), lit);
+    const Vec3 linear = Light(albedo, normal, skin, Openness(rest), lit);
     return glm::pow(linear, Vec3(1 / Gamma));
 }
 
@@ -121,11 +129,11 @@ Vec3 FigureShader::OutlineShade(const Vertex& rest) const {
 }
 
 Vec3 FigureShader::OutlinePlace(const PosedVertex& posed) const {
-    return posed.position + glm::normalize(posed.normal) * OutlineWidth - toCamera * OutlineSetback;
+    return posed.position + glm::normalize(posed.normal) * OutlineWidth - _toCamera * OutlineSetback;
 }
 
-Vec3 FigureShader::ShadowPoint(const PosedVertex& posed) {
-    return posed.position + glm::normalize(posed.normal) * ShadowClearance;
+Vec3 FigureShader::ShadowPoint(Vec3 position, Vec3 normal) {
+    return position + normal * ShadowClearance;
 }
 
 Vec2 FigureShader::InkPoint(const Vertex& rest) {

@@ -14,20 +14,20 @@ public:
     /// Takes the palette's values that the material sets; the others keep what the materials before it set.
     void Apply(const MaterialProperties& properties);
 
-    /// `lit` is how much of the key light reaches the vertex, from 0 to 1.
-    Vec3 Shade(const Vertex& rest, const PosedVertex& posed, float lit) const;
+    /// Where the camera looks from and where the key light comes from, both of unit length.
+    void Aim(Vec3 toCamera, Vec3 toKeyLight);
+
+    /// `normal` is of unit length, and `lit` is how much of the key light reaches the vertex, from 0 to 1.
+    Vec3 Shade(const Vertex& rest, Vec3 normal, float lit) const;
     /// The colour of the outline, drawn with the back faces pushed out: the paint darkened.
     Vec3 OutlineShade(const Vertex& rest) const;
     /// Where the outline's copy of a vertex lies: out along the normal and set back from the camera.
     Vec3 OutlinePlace(const PosedVertex& posed) const;
     /// Where the shadow is looked up for a vertex: a little off the surface, so that it does not shadow itself.
-    static Vec3 ShadowPoint(const PosedVertex& posed);
+    static Vec3 ShadowPoint(Vec3 position, Vec3 normal);
     /// Where in the skin's ink map a vertex's ink lies, from 0 to 1 with the top left at (0, 0); all but skin take the
     /// map's top left corner, which stays white.
     static Vec2 InkPoint(const Vertex& rest);
-
-    Vec3 toCamera{0, 0, -1};
-    Vec3 toKeyLight{0, 1, 0};
 
 private:
     Vec3 PaletteColor(const Vertex& rest) const;
@@ -38,6 +38,9 @@ private:
         float inputMin = 0, inputMax = 0, contrast = 0, shadow = 0;
     };
 
+    Vec3 _toCamera{0, 0, -1};
+    Vec3 _toKeyLight{0, 1, 0};
+    Vec3 _toHighlight{0, 0, -1}; ///< Half way between the two.
     Vec3 _skinColor{}, _skinReference{};
     float _skinStrength = 0, _skinDetailMin = 0, _skinDetailMax = 0;
     Shading _hair, _clothes;

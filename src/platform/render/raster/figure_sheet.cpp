@@ -1,6 +1,7 @@
 #include "platform/render/raster/figure_sheet.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Kestrava::Engine {
 namespace {
@@ -25,39 +26,48 @@ void FigureSheet::Clear(PixelSize size, PixelSize room) {
 
 void FigureSheet::Draw(const SheetCorner (&corners)[3], const Image& ink) {
     const RasterPoint points[3] = {corners[0].point, corners[1].point, corners[2].point};
-    const TriangleFrame frame(points);
-    if (frame.Area() == 0)
-        return;
-    const auto plane = [&](auto value) {
-        return frame.Through(value(corners[0]), value(corners[1]), value(corners[2]));
+    // Most triangles are a few pixels across and many cover no pixel's centre, so their values are interpolated
+    // only once they turn out to cover one.
+    struct Planes {
+        Plane depth, red, green, blue, inkX, inkY;
     };
-    const Plane depth = plane([](const SheetCorner& corner) { return corner.depth; });
-    const Plane red = plane([](const SheetCorner& corner) { return corner.shade.r; });
-    const Plane green = plane([](const SheetCorner& corner) { return corner.shade.g; });
-    const Plane blue = plane([](const SheetCorner& corner) { return corner.shade.b; });
-    const Plane inkX = plane([&](const SheetCorner& corner) { return corner.ink.x * static_cast<float>(ink.size.x); });
-    const Plane inkY = plane([&](const SheetCorner& corner) { return corner.ink.y * static_cast<float>(ink.size.y); });
+    std::optional<Planes> planes;
+    const auto setUp = [&] {
+        const TriangleFrame frame(points);
+        const auto plane = [&](auto value) {
+            return frame.Through(value(corners[0]), value(corners[1]), value(corners[2]));
+        };
+        const Vec2 inkSize(ink.size);
+        return Planes{plane([](const SheetCorner& corner) { return corner.depth; }),
+                      plane([](const SheetCorner& corner) { return corner.shade.r; }),
+                      plane([](const SheetCorner& corner) { return corner.shade.g; }),
+                      plane([](const SheetCorner& corner) { return corner.shade.b; }),
+                      plane([&](const SheetCorner& corner) { return corner.ink.x * inkSize.x; }),
+                      plane([&](const SheetCorner& corner) { return corner.ink.y * inkSize.y; })};
+    };
     // Only skin is inked; the rest takes the map's top left corner throughout.
     const bool isInked = std::ranges::any_of(corners, [](const SheetCorner& corner) { return corner.ink != Vec2(0); });
     const Pixel& plain = ink.At(0, 0);
     const PixelSize inkMost = ink.size - 1;
 
     ForEachSpan(points, {{0, 0}, _picture.size}, [&](int y, int begin, int end) {
+        if (!planes)
+            planes = setUp();
         const std::size_t row = static_cast<std::size_t>(y) * _picture.size.x;
         float* depths = &_depth[row];
         Pixel* pixels = &_picture.pixels[row];
-        const Plane::Row depthRow = depth.AtRow(y);
+        const Plane::Row depth = planes->depth.AtRow(y);
         for (int x = begin; x < end; ++x) {
-            const float here = depthRow.At(x);
+            const float here = depth.At(x);
             if (!(here < depths[x]))
                 continue;
             depths[x] = here;
-            const Pixel& texel = isInked ? ink.At(std::clamp(static_cast<int>(inkX.At(x, y)), 0, inkMost.x),
-                                                  std::clamp(static_cast<int>(inkY.At(x, y)), 0, inkMost.y))
+            const Pixel& texel = isInked ? ink.At(std::clamp(static_cast<int>(planes->inkX.At(x, y)), 0, inkMost.x),
+                                                  std::clamp(static_cast<int>(planes->inkY.At(x, y)), 0, inkMost.y))
                                          : plain;
-            pixels[x] = {ToByte(red.At(x, y) * (texel[0] * ByteToUnit)),
-                         ToByte(green.At(x, y) * (texel[1] * ByteToUnit)),
-                         ToByte(blue.At(x, y) * (texel[2] * ByteToUnit)), 255};
+            pixels[x] = {ToByte(planes->red.At(x, y) * (texel[0] * ByteToUnit)),
+                         ToByte(planes->green.At(x, y) * (texel[1] * ByteToUnit)),
+                         ToByte(planes->blue.At(x, y) * (texel[2] * ByteToUnit)), 255};
         }
     });
 }

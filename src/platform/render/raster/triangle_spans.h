@@ -112,8 +112,19 @@ private:
 template <class Span>
 void ForEachSpan(const RasterPoint (&corners)[3], const PixelRect& clip, Span&& span) {
     using Raster::Snap;
+    constexpr int Shift = Raster::SubpixelShift;
+    constexpr std::int64_t Step = Raster::SubpixelSteps;
+    constexpr std::int64_t Half = Step / 2;
     std::int64_t x[3] = {Snap(corners[0].x), Snap(corners[1].x), Snap(corners[2].x)};
     std::int64_t y[3] = {Snap(corners[0].y), Snap(corners[1].y), Snap(corners[2].y)};
+    // Rows and columns whose centres lie within the corners' reach; many a small triangle has none.
+    const auto [lowest, highest] = std::minmax({y[0], y[1], y[2]});
+    int firstRow = std::max<int>(clip.min.y, static_cast<int>(-((Half - lowest) >> Shift)));
+    int lastRow = std::min<int>(clip.max.y - 1, static_cast<int>((highest - Half) >> Shift));
+    const auto [leftmost, rightmost] = std::minmax({x[0], x[1], x[2]});
+    if (firstRow > lastRow || std::max<std::int64_t>(clip.min.x, -((Half - leftmost) >> Shift)) >
+                                  std::min<std::int64_t>(clip.max.x - 1, (rightmost - Half) >> Shift))
+        return;
     const std::int64_t area = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
     if (area == 0)
         return;
@@ -121,14 +132,6 @@ void ForEachSpan(const RasterPoint (&corners)[3], const PixelRect& clip, Span&& 
         std::swap(x[1], x[2]);
         std::swap(y[1], y[2]);
     }
-
-    constexpr int Shift = Raster::SubpixelShift;
-    constexpr std::int64_t Step = Raster::SubpixelSteps;
-    constexpr std::int64_t Half = Step / 2;
-    // Rows whose centres lie within the corners' heights.
-    const std::int64_t lowest = std::min({y[0], y[1], y[2]}), highest = std::max({y[0], y[1], y[2]});
-    int firstRow = std::max<int>(clip.min.y, static_cast<int>(-((Half - lowest) >> Shift)));
-    int lastRow = std::min<int>(clip.max.y - 1, static_cast<int>((highest - Half) >> Shift));
 
     // The edge from corner i to corner j keeps the centres (px, py) where
     // (xj - xi) (py - yi) - (yj - yi) (px - xi) >= least, and `least` is 1 on the edges that do not own their centres.
