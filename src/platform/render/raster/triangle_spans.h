@@ -67,14 +67,16 @@ namespace Raster {
 constexpr int SubpixelShift = 8;
 constexpr std::int64_t SubpixelSteps = 1 << SubpixelShift;
 
+/// To the nearest step, halves away from zero.
 inline std::int64_t Snap(float coordinate) {
-    return std::llrint(static_cast<double>(coordinate) * SubpixelSteps);
+    const double steps = static_cast<double>(coordinate) * SubpixelSteps;
+    return static_cast<std::int64_t>(steps + (steps < 0 ? -0.5 : 0.5));
 }
 
 /// Rounds towards minus infinity, for a positive denominator.
 inline std::int64_t FloorDivide(std::int64_t numerator, std::int64_t denominator) {
-    std::int64_t quotient = static_cast<std::int64_t>(std::floor(static_cast<double>(numerator) / denominator));
-    // The division in doubles may be one out either way; the remainder tells.
+    std::int64_t quotient = static_cast<std::int64_t>(static_cast<double>(numerator) / denominator);
+    // The division in doubles, cut towards zero, may be one out either way; the remainder tells.
     const std::int64_t remainder = numerator - quotient * denominator;
     if (remainder < 0)
         --quotient;
