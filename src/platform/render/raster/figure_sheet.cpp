@@ -56,18 +56,21 @@ void FigureSheet::Draw(const SheetCorner (&corners)[3], const Image& ink) {
         const std::size_t row = static_cast<std::size_t>(y) * _picture.size.x;
         float* depths = &_depth[row];
         Pixel* pixels = &_picture.pixels[row];
-        const Plane::Row depth = planes->depth.AtRow(y);
-        for (int x = begin; x < end; ++x) {
-            const float here = depth.At(x);
-            if (!(here < depths[x]))
+        // Stepped along the row; over a few pixels that strays from the planes by a rounding or two at most.
+        float depth = planes->depth.At(begin, y);
+        Vec3 shade(planes->red.At(begin, y), planes->green.At(begin, y), planes->blue.At(begin, y));
+        Vec2 inkPoint(planes->inkX.At(begin, y), planes->inkY.At(begin, y));
+        const Vec3 shadeStep(planes->red.perX, planes->green.perX, planes->blue.perX);
+        const Vec2 inkStep(planes->inkX.perX, planes->inkY.perX);
+        for (int x = begin; x < end; ++x, depth += planes->depth.perX, shade += shadeStep, inkPoint += inkStep) {
+            if (!(depth < depths[x]))
                 continue;
-            depths[x] = here;
-            const Pixel& texel = isInked ? ink.At(std::clamp(static_cast<int>(planes->inkX.At(x, y)), 0, inkMost.x),
-                                                  std::clamp(static_cast<int>(planes->inkY.At(x, y)), 0, inkMost.y))
+            depths[x] = depth;
+            const Pixel& texel = isInked ? ink.At(std::clamp(static_cast<int>(inkPoint.x), 0, inkMost.x),
+                                                  std::clamp(static_cast<int>(inkPoint.y), 0, inkMost.y))
                                          : plain;
-            pixels[x] = {ToByte(planes->red.At(x, y) * (texel[0] * ByteToUnit)),
-                         ToByte(planes->green.At(x, y) * (texel[1] * ByteToUnit)),
-                         ToByte(planes->blue.At(x, y) * (texel[2] * ByteToUnit)), 255};
+            pixels[x] = {ToByte(shade.r * (texel[0] * ByteToUnit)), ToByte(shade.g * (texel[1] * ByteToUnit)),
+                         ToByte(shade.b * (texel[2] * ByteToUnit)), 255};
         }
     });
 }
