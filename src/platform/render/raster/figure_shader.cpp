@@ -1,8 +1,10 @@
 #include "platform/render/raster/figure_shader.h"
 
 #include <glm/common.hpp>
-#include <glm/exponential.hpp>
 #include <glm/geometric.hpp>
+
+#include <array>
+#include <cmath>
 
 namespace Kestrava::Engine {
 namespace {
@@ -23,6 +25,38 @@ constexpr float ShadowClearance = 0.015f;
 
 // The channels of the sculpt.
 constexpr float Skin = 1, Hair = 2, Stubble = 3, Clothes = 4, Accent = 5;
+
+/// x to a fixed power, from a table between `Least` and `Most`, where linear steps between its entries stray from the
+/// power by well under a tenth of a level of an 8-bit colour, and exactly outside. A vertex takes six powers, which
+/// would otherwise be a good part of its lighting.
+class Power {
+public:
+    explicit Power(float exponent) : _exponent(exponent) {
+        for (int entry = 0; entry <= Entries; ++entry)
+            _values[entry] = std::pow(entry * (Most / Entries), exponent);
+    }
+
+    float operator()(float x) const {
+        if (!(x >= Least && x < Most))
+            return std::pow(x, _exponent);
+        const float place = x * (Entries / Most);
+        const int entry = static_cast<int>(place);
+        return _values[entry] + (_values[entry + 1] - _values[entry]) * (place - static_cast<float>(entry));
+    }
+    Vec3 operator()(Vec3 x) const { return {(*this)(x.r), (*this)(x.g), (*this)(x.b)}; }
+
+private:
+    static constexpr int Entries = 2048;
+    /// Below this, the root that turns light back into sRGB bends too sharply for the table.
+    static constexpr float Least = 0.002f;
+    static constexpr float Most = 2;
+
+    float _exponent;
+    std::array<float, Entries + 1> _values;
+};
+
+const Power ToLinear(Gamma);
+const Power ToSrgb(1 / Gamma);
 
 float Brightness(Vec3 tone) {
     return glm::dot(tone, Vec3{0.3f, 0.59f, 0.11f});
@@ -118,10 +152,10 @@ Vec3 FigureShader::Light(Vec3 albedo, Vec3 n, float skin, float openness, float 
 }
 
 Vec3 FigureShader::Shade(const Vertex& rest, Vec3 normal, float lit) const {
-    const Vec3 albedo = glm::pow(PaletteColor(rest), Vec3(Gamma));
+    const Vec3 albedo = ToLinear(PaletteColor(rest));
     const float skin = rest.channel == Skin ? 1 : 0;
     const Vec3 linear = Light(albedo, normal, skin, Openness(rest), lit);
-    return glm::pow(linear, Vec3(1 / Gamma));
+    return ToSrgb(linear);
 }
 
 Vec3 FigureShader::OutlineShade(const Vertex& rest) const {
