@@ -32,7 +32,7 @@ void DepthMap::DrawFront(const RasterPoint (&corners)[3], const float (&depths)[
 }
 
 float DepthMap::Lit(Vec3 point) const {
-    const float reference = std::clamp(point.z, 0.0f, 1.0f);
+    const float reference = std::clamp(point.z, 0.0f, 1.0f) * Farthest;
     const float u = point.x * static_cast<float>(_size.x) - 0.5f;
     const float v = point.y * static_cast<float>(_size.y) - 0.5f;
     const float left = std::floor(u), bottom = std::floor(v);
@@ -40,7 +40,7 @@ float DepthMap::Lit(Vec3 point) const {
     const auto litAt = [&](int x, int y) {
         x = std::clamp(x, 0, _size.x - 1);
         y = std::clamp(y, 0, _size.y - 1);
-        return reference <= _depth[static_cast<std::size_t>(y) * _size.x + x] / Farthest ? 1.0f : 0.0f;
+        return reference <= _depth[static_cast<std::size_t>(y) * _size.x + x] ? 1.0f : 0.0f;
     };
     const int x = static_cast<int>(left), y = static_cast<int>(bottom);
     const float below = litAt(x, y) + (litAt(x + 1, y) - litAt(x, y)) * across;
