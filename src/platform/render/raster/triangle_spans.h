@@ -160,33 +160,50 @@ void ForEachSpan(const RasterPoint (&corners)[3], const PixelRect& clip, Span&& 
     }
     if (firstRow > lastRow)
         return;
-    // A triangle has one or two edges on either side; one alone stands for both.
-    if (leftCount == 1)
-        lefts[1] = lefts[0];
-    if (rightCount == 1)
-        rights[1] = rights[0];
+    // A triangle has one or two edges on either side. Where there are two, each binds the rows along its own height,
+    // and the rows switch from the lower to the upper at the corner that they share; both sides' edges own their
+    // centres alike, so either gives the same bound on the corner's row.
+    struct Side {
+        Line lower, upper;
+        int switchRow; ///< The first row of the upper edge.
+    };
+    const auto sideOf = [&](Line* lines, int count, bool runsDown) {
+        const auto bottom = [&](const Line& line) { return runsDown ? line.y - line.rise : line.y; };
+        if (count == 1)
+            return Side{lines[0], lines[0], lastRow + 1};
+        const bool isFirstLower = bottom(lines[0]) < bottom(lines[1]);
+        const Line& upper = isFirstLower ? lines[1] : lines[0];
+        return Side{isFirstLower ? lines[0] : lines[1], upper, static_cast<int>(-((Half - bottom(upper)) >> Shift))};
+    };
+    const Side leftSide = sideOf(lefts, leftCount, true), rightSide = sideOf(rights, rightCount, false);
 
-    // Where each edge's bound lies on a row: x plus or minus the quotient above, stepped from row to row.
+    // Where an edge's bound lies on a row: x minus (on the left) or plus (on the right) the quotient above, stepped
+    // from row to row.
     struct Bound {
         std::int64_t x;
         Raster::SteppedQuotient offset;
     };
-    const std::int64_t firstCentre = firstRow * Step + Half;
-    const auto boundOf = [&](const Line& line) {
-        return Bound{line.x, {line.dx * (firstCentre - line.y) - line.least, line.dx * Step, line.rise}};
+    const auto boundFrom = [&](const Line& line, int row) {
+        return Bound{line.x, {line.dx * (row * Step + Half - line.y) - line.least, line.dx * Step, line.rise}};
     };
-    Bound left[2] = {boundOf(lefts[0]), boundOf(lefts[1])};
-    Bound right[2] = {boundOf(rights[0]), boundOf(rights[1])};
+    const auto firstBound = [&](const Side& side) {
+        return boundFrom(side.switchRow <= firstRow ? side.upper : side.lower, firstRow);
+    };
+    Bound left = firstBound(leftSide), right = firstBound(rightSide);
 
     for (int row = firstRow; row <= lastRow; ++row) {
-        const std::int64_t least = std::max(left[0].x - left[0].offset.Value(), left[1].x - left[1].offset.Value());
-        const std::int64_t most = std::min(right[0].x + right[0].offset.Value(), right[1].x + right[1].offset.Value());
-        const std::int64_t begin = std::max<std::int64_t>(clip.min.x, -((Half - least) >> Shift));
-        const std::int64_t end = std::min<std::int64_t>(clip.max.x, ((most - Half) >> Shift) + 1);
+        if (row == leftSide.switchRow && row > firstRow)
+            left = boundFrom(leftSide.upper, row);
+        if (row == rightSide.switchRow && row > firstRow)
+            right = boundFrom(rightSide.upper, row);
+        const std::int64_t begin =
+            std::max<std::int64_t>(clip.min.x, -((Half - left.x + left.offset.Value()) >> Shift));
+        const std::int64_t end =
+            std::min<std::int64_t>(clip.max.x, ((right.x + right.offset.Value() - Half) >> Shift) + 1);
         if (begin < end)
             span(row, static_cast<int>(begin), static_cast<int>(end));
-        for (Bound* edge : {&left[0], &left[1], &right[0], &right[1]})
-            edge->offset.Next();
+        left.offset.Next();
+        right.offset.Next();
     }
 }
 
