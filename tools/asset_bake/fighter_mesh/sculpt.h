@@ -10,7 +10,7 @@
 
 namespace Kestrava::Bake {
 
-/// Which of the fighter's colours tints a vertex, as `shaders/fighter_palette.glsl` numbers them.
+/// Which of the fighter's colours tints a vertex, as `platform/render/raster/figure_shader` numbers them.
 enum class TintChannel { Fixed, Skin, Hair, Stubble, Clothes, Accent };
 
 enum class MaterialSlot { Body, Leg, Shorts, Hand };

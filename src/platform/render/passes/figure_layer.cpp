@@ -1,7 +1,5 @@
 #include "platform/render/passes/figure_layer.h"
 
-#include <GLES3/gl3.h>
-
 #include <limits>
 
 namespace Kestrava::Engine {
@@ -16,12 +14,27 @@ constexpr float RimDepth = 0.35f;
 /// The sheet's sides are whole steps of this many pixels, so that it need not be made anew for every move.
 constexpr int SheetStep = 128;
 
-constexpr int RestStream = 0;
-constexpr int PosedStream = 1;
+/// From clip space to the pixels of a sheet of `size`, with depth from 0 to 1.
+Mat4 ToPixels(PixelSize size) {
+    const Vec3 half(Vec2(size) / 2.0f, 0.5f);
+    Mat4 toPixels(1);
+    for (int axis = 0; axis < 3; ++axis)
+        toPixels[axis][axis] = half[axis];
+    toPixels[3] = Vec4(half, 1);
+    return toPixels;
+}
 
-void DrawTriangles(VertexArray& array, const std::vector<MeshIndex>& indices) {
-    array.SetIndices(indices);
-    array.DrawIndexed(0, indices.size());
+/// The skin's ink map: the overrides' if they have one.
+const Texture& InkOf(const Material& material, const MaterialProperties& overrides) {
+    static const Texture none;
+    for (const MaterialProperties* properties : {&overrides, &material.properties}) {
+        const auto entry = properties->All().find("_BaseMap");
+        if (entry == properties->All().end())
+            continue;
+        if (const auto* texture = std::get_if<Texture>(&entry->second))
+            return *texture;
+    }
+    return none;
 }
 
 /// The part of the visible screen that a figure may cover, from its bottom left: around its silhouette, by as much as
@@ -79,24 +92,23 @@ void FigureLayer::Render(const std::vector<Figure>& figures, const View& view, c
     // The sheet holds only what the figures cover, since clearing a pixel costs about as much as drawing one.
     const PixelSize used = _covered.Size() * Supersampling;
     const PixelSize size = (used + SheetStep - 1) / SheetStep * SheetStep;
-    if (!_sheet || _sheet->Size() != size)
-        _sheet.emplace(size, RenderTarget::Kind::ColorWithDepth);
-    _sheet->Clear();
-    glViewport(0, 0, used.x, used.y);
-    glEnable(GL_DEPTH_TEST);
+    if (!_texture || _texture->Size() != size)
+        _texture.emplace(size, GpuTexture::Filter::Linear);
+    _sheet.Clear(used, size);
+    const Mat4 toSheet = ToPixels(used) * view.ToClip(_covered.Moved(view.visible.min));
     // A figure just out of sight still casts its shadow into it, but is not drawn.
     for (std::size_t index = 0; index < figures.size(); ++index) {
         if (!areas[index].IsEmpty())
-            DrawFigure(*figures[index].renderer, view, view.ToClip(_covered.Moved(view.visible.min)), shadows, assets);
+            DrawFigure(*figures[index].renderer, view, toSheet, shadows, assets);
     }
-    glDisable(GL_DEPTH_TEST);
+    _texture->Write(_sheet.Picture(), {0, 0});
 }
 
 void FigureLayer::Composite(const View& view, GpuAssets& assets, QuadBatch& quads) const {
     if (_covered.IsEmpty())
         return;
     const Vec2 screen(view.visible.Size());
-    const Vec2 sheet(_sheet->Size());
+    const Vec2 sheet(_texture->Size());
     for (const PixelRect& area : _laidOver) {
         const Vec2 corner = Vec2(area.min) / screen;
         const Vec2 size = Vec2(area.Size()) / screen;
@@ -108,18 +120,8 @@ void FigureLayer::Composite(const View& view, GpuAssets& assets, QuadBatch& quad
                    .uv = {from.x, from.y, used.x, used.y}});
     }
     assets.Use("sprite").Set("toClip", Mat4(1));
-    _sheet->Texture().Bind(0);
+    _texture->Bind(0);
     quads.Flush();
-}
-
-VertexArray& FigureLayer::ArrayFor(const SkinnedMesh& mesh) {
-    const auto [entry, isNew] = _arrays.try_emplace(&mesh);
-    if (isNew) {
-        AddVertexStream(entry->second);
-        AddPosedStream(entry->second);
-        entry->second.SetVertices(RestStream, mesh.mesh.vertices);
-    }
-    return entry->second;
 }
 
 void FigureLayer::SortTriangles(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const View& view) {
@@ -140,24 +142,50 @@ void FigureLayer::SortTriangles(const SkinnedMeshRenderer& renderer, const Mesh&
     }
 }
 
-void FigureLayer::DrawFigure(const SkinnedMeshRenderer& renderer, const View& view, const Mat4& toClip,
+template <class Place, class Shade>
+void FigureLayer::DrawTriangles(const std::vector<MeshIndex>& indices, const Mesh& mesh, const Mat4& toSheet,
+                                const Image& ink, Place&& place, Shade&& shade) {
+    // A vertex is shared by several triangles, and is worked out once for each draw.
+    ++_draw;
+    for (auto corners = indices.begin(); corners != indices.end(); corners += 3) {
+        SheetCorner triangle[3];
+        for (int k = 0; k < 3; ++k) {
+            Corner& entry = _corners[corners[k]];
+            if (entry.draw != _draw) {
+                const PosedVertex& posed = _posed[corners[k]];
+                const Vertex& rest = mesh.vertices[corners[k]];
+                const Vec4 onSheet = toSheet * Vec4(place(posed), 1);
+                entry = {{{onSheet.x, onSheet.y}, onSheet.z, shade(rest, posed), FigureShader::InkPoint(rest)}, _draw};
+            }
+            triangle[k] = entry.corner;
+        }
+        _sheet.Draw(triangle, ink);
+    }
+}
+
+void FigureLayer::DrawFigure(const SkinnedMeshRenderer& renderer, const View& view, const Mat4& toSheet,
                              const ShadowMap& shadows, GpuAssets& assets) {
     const ModelDetail detail = view.pixelsPerMetre > CloseUpScale ? ModelDetail::Close : ModelDetail::Distant;
-    const SkinnedMesh& mesh = renderer.Model().At(detail);
+    const Mesh& mesh = renderer.Model().At(detail).mesh;
     renderer.Skin(detail, _posed);
-    SortTriangles(renderer, mesh.mesh, view);
-    VertexArray& array = ArrayFor(mesh);
-    array.SetVertices(PosedStream, _posed);
+    SortTriangles(renderer, mesh, view);
+    _corners.resize(_posed.size());
+    _shader.Aim(-view.Forward(), ShadowMap::ToKeyLight());
 
+    const auto inPlace = [](const PosedVertex& posed) { return posed.position; };
+    const auto lit = [&](const Vertex& rest, const PosedVertex& posed) {
+        const Vec3 normal = glm::normalize(posed.normal);
+        return _shader.Shade(rest, normal, shadows.Lit(FigureShader::ShadowPoint(posed.position, normal)));
+    };
+    const auto outlinePlace = [&](const PosedVertex& posed) { return _shader.OutlinePlace(posed); };
+    const auto outlineShade = [&](const Vertex& rest, const PosedVertex&) { return _shader.OutlineShade(rest); };
     for (std::size_t slot = 0; slot < _batches.size(); ++slot) {
-        const ShaderProgram& program = assets.Use(renderer.materials[slot], renderer.overrides);
-        program.Set("toClip", toClip);
-        program.Set("toCamera", -view.Forward());
-        shadows.ApplyTo(program);
-        program.Set("outline", 0.0f);
-        DrawTriangles(array, _batches[slot].front);
-        program.Set("outline", 1.0f);
-        DrawTriangles(array, _batches[slot].rim);
+        const Material& material = renderer.materials[slot];
+        _shader.Apply(material.properties);
+        _shader.Apply(renderer.overrides);
+        const Image& ink = assets.Picture(InkOf(material, renderer.overrides));
+        DrawTriangles(_batches[slot].front, mesh, toSheet, ink, inPlace, lit);
+        DrawTriangles(_batches[slot].rim, mesh, toSheet, ink, outlinePlace, outlineShade);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/render/passes/shadow_map.h"
 #include "platform/render/passes/view.h"
+#include "platform/render/raster/figure_shader.h"
+#include "platform/render/raster/figure_sheet.h"
 
 namespace Kestrava::Engine {
 
@@ -9,8 +11,9 @@ namespace Kestrava::Engine {
 /// The sheet holds only the part of the screen that they may cover, and only the parts around each figure are laid
 /// over the screen, since laying a pixel costs about as much as drawing one.
 ///
-/// A software rasteriser pays for every triangle that it is handed, so the figures are skinned once, here, and only
-/// the triangles that can be seen are passed on.
+/// The graphics library's rasteriser pays a fixed price for every triangle, of which the figures have thousands of a
+/// few pixels each, so they are skinned, culled, lit and drawn here on the processor, and the library is handed only
+/// the finished sheet.
 class FigureLayer {
 public:
     void Render(const std::vector<Figure>& figures, const View& view, const ShadowMap& shadows, GpuAssets& assets);
@@ -24,17 +27,29 @@ private:
         std::vector<MeshIndex> rim; ///< Facing away, but near enough to the silhouette to make its outline.
     };
 
-    VertexArray& ArrayFor(const SkinnedMesh& mesh);
+    /// A vertex as one draw of a batch has it on the sheet, and the draw that last set it.
+    struct Corner {
+        SheetCorner corner;
+        unsigned draw = 0;
+    };
+
     void SortTriangles(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const View& view);
     void DrawFigure(const SkinnedMeshRenderer& renderer, const View& view, const Mat4& toClip, const ShadowMap& shadows,
                     GpuAssets& assets);
+    /// Draws the triangles, with `place` and `shade` giving each corner's place in the world and its shade.
+    template <class Place, class Shade>
+    void DrawTriangles(const std::vector<MeshIndex>& indices, const Mesh& mesh, const Mat4& toClip, const Image& ink,
+                       Place&& place, Shade&& shade);
 
-    std::optional<RenderTarget> _sheet;
-    PixelRect _covered;               ///< Of the visible part, by the figures rendered last.
-    std::vector<PixelRect> _laidOver; ///< The parts of `_covered` that hold figures; they do not overlap.
-    std::map<const SkinnedMesh*, VertexArray> _arrays;
+    FigureSheet _sheet;
+    std::optional<GpuTexture> _texture; ///< The sheet as the graphics library lays it over the screen.
+    PixelRect _covered;                 ///< Of the visible part, by the figures rendered last.
+    std::vector<PixelRect> _laidOver;   ///< The parts of `_covered` that hold figures; they do not overlap.
     std::vector<PosedVertex> _posed;
     std::vector<Batch> _batches;
+    FigureShader _shader;
+    std::vector<Corner> _corners;
+    unsigned _draw = 0;
 };
 
 } // namespace Kestrava::Engine

@@ -49,6 +49,12 @@ const GpuTexture& GpuAssets::Get(const Texture& texture) {
         .first->second;
 }
 
+const Image& GpuAssets::Picture(const Texture& texture) {
+    if (const auto known = _pictures.find(texture.asset); known != _pictures.end())
+        return known->second;
+    return _pictures.try_emplace(texture.asset, ReadImage(texture, _decoding)).first->second;
+}
+
 void GpuAssets::Prefetch(const std::vector<Material>& materials, const MaterialProperties& overrides) {
     for (const Material& material : materials)
         Prefetch(material.properties);
@@ -58,7 +64,8 @@ void GpuAssets::Prefetch(const std::vector<Material>& materials, const MaterialP
 void GpuAssets::Prefetch(const MaterialProperties& properties) {
     for (const auto& [name, value] : properties.All()) {
         const auto* texture = std::get_if<Texture>(&value);
-        if (texture == nullptr || !*texture || _textures.contains(texture->asset) || _decoding.contains(texture->asset))
+        if (texture == nullptr || !*texture || _textures.contains(texture->asset) ||
+            _pictures.contains(texture->asset) || _decoding.contains(texture->asset))
             continue;
         // The file is read here, since finding assets is not meant for other threads; only decoding is moved.
         _decoding.emplace(texture->asset, std::async(std::launch::async, Decode, ReadAsset(texture->asset)));

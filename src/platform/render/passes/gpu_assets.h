@@ -22,12 +22,15 @@ public:
 
     /// With premultiplied alpha.
     const GpuTexture& Get(const Texture& texture);
+    /// The same picture in memory, for what is drawn on the processor.
+    const Image& Picture(const Texture& texture);
     /// Begins to decode the textures of the materials and overrides on a thread of their own, unless they are known
     /// or on their way, so that their first use does not stall a frame. A picture takes tens of milliseconds.
     void Prefetch(const std::vector<Material>& materials, const MaterialProperties& overrides);
     /// Frees every texture; those still in use are read again.
     void ForgetTextures() {
         _textures.clear();
+        _pictures.clear();
         _decoding.clear();
     }
 
@@ -37,6 +40,7 @@ private:
 
     std::map<std::string, ShaderProgram> _shaders;
     std::map<std::string, GpuTexture> _textures;
+    std::map<std::string, Image> _pictures;
     std::map<std::string, std::future<Image>> _decoding;
 };
 

@@ -7,9 +7,6 @@
 namespace Kestrava::Engine {
 namespace {
 
-/// High, from the camera's left.
-const Vec3 ToKeyLight = Normalized({-0.3f, 0.8f, -0.52f});
-
 constexpr int Resolution = 256;
 constexpr float FinestTexel = 0.014f;
 /// Room around the casters for the blur, in metres.
@@ -17,30 +14,29 @@ constexpr float BlurRoom = 0.08f;
 
 } // namespace
 
-ShadowMap::ShadowMap() : _target(PixelSize(Resolution), RenderTarget::Kind::ShadowMap) {
-    AddPosedStream(_array);
+ShadowMap::ShadowMap() : _depth(PixelSize(Resolution)), _texture(GpuTexture::ForShadows(PixelSize(Resolution))) {}
+
+Vec3 ShadowMap::ToKeyLight() {
+    // High, from the camera's left.
+    static const Vec3 toKeyLight = Normalized({-0.3f, 0.8f, -0.52f});
+    return toKeyLight;
 }
 
-void ShadowMap::Render(const std::vector<Figure>& figures, GpuAssets& assets) {
+void ShadowMap::Render(const std::vector<Figure>& figures) {
     Aim(figures);
-    _target.Clear();
-    assets.Use("shadow_caster").Set("toClip", _toClip);
-    // Only the far side of a body casts, so that its lit side cannot shadow itself. Our space is
-    // left-handed, so the side that GL calls the back is the one that faces the light.
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
+    _depth.Clear();
     for (const Figure& figure : figures)
         DrawCaster(figure);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
+    _texture.Bind(0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Resolution, Resolution, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+                    _depth.Depths().data());
 }
 
 void ShadowMap::ApplyTo(const ShaderProgram& program) const {
-    _target.Texture().Bind(GpuAssets::ShadowUnit);
+    _texture.Bind(GpuAssets::ShadowUnit);
     program.Set("shadowMap", GpuAssets::ShadowUnit);
     program.Set("toShadowClip", _toClip);
-    program.Set("toKeyLight", ToKeyLight);
+    program.Set("toKeyLight", ToKeyLight());
 }
 
 void ShadowMap::DrawOnFloor(const Mat4& toClip, GpuAssets& assets, QuadBatch& quads) const {
@@ -54,33 +50,42 @@ void ShadowMap::DrawOnFloor(const Mat4& toClip, GpuAssets& assets, QuadBatch& qu
 }
 
 void ShadowMap::Aim(const std::vector<Figure>& figures) {
-    const Quat rotation = LookRotation(-ToKeyLight);
+    const Quat rotation = LookRotation(-ToKeyLight());
     const glm::mat3 toLight = glm::mat3_cast(glm::conjugate(rotation));
     Bounds seenByLight;
     _floorArea = {};
     for (const Figure& figure : figures) {
         for (const PosedVertex& vertex : figure.silhouette) {
             seenByLight.Add(toLight * vertex.position);
-            _floorArea.Add(vertex.position - ToKeyLight * (vertex.position.y / ToKeyLight.y));
+            _floorArea.Add(vertex.position - ToKeyLight() * (vertex.position.y / ToKeyLight().y));
         }
     }
     const float extent = std::max(seenByLight.Size().x, seenByLight.Size().y) + 2 * BlurRoom;
     View view{.rotation = rotation,
               .pixelsPerMetre = std::min(1 / FinestTexel, Resolution / extent),
-              .screen = {{0, 0}, _target.Size()}};
+              .screen = {{0, 0}, PixelSize(Resolution)}};
     view.PlaceCentre(rotation * seenByLight.Center());
     _toClip = view.ToClip(view.screen);
 }
 
 void ShadowMap::DrawCaster(const Figure& figure) {
-    _indices.clear();
-    for (const MeshPart& part : figure.renderer->Model().At(ModelDetail::Silhouette).mesh.parts) {
-        if (figure.renderer->Shows(part))
-            _indices.insert(_indices.end(), part.indices.begin(), part.indices.end());
+    _corners.clear();
+    _depths.clear();
+    for (const PosedVertex& vertex : figure.silhouette) {
+        const Vec3 point = ToMap(vertex.position);
+        _corners.push_back({point.x * Resolution, point.y * Resolution});
+        _depths.push_back(point.z);
     }
-    _array.SetVertices(0, figure.silhouette);
-    _array.SetIndices(_indices);
-    _array.DrawIndexed(0, _indices.size());
+    // Only the far side of a body casts, so that its lit side cannot shadow itself. Our space is left-handed, so the
+    // far side is the one whose corners run anticlockwise on the map.
+    for (const MeshPart& part : figure.renderer->Model().At(ModelDetail::Silhouette).mesh.parts) {
+        if (!figure.renderer->Shows(part))
+            continue;
+        for (auto corner = part.indices.begin(); corner != part.indices.end(); corner += 3) {
+            const MeshIndex a = corner[0], b = corner[1], c = corner[2];
+            _depth.DrawFront({_corners[a], _corners[b], _corners[c]}, {_depths[a], _depths[b], _depths[c]});
+        }
+    }
 }
 
 } // namespace Kestrava::Engine

@@ -67,7 +67,7 @@ void WorldPainter::PaintVisiblePart(const Scene& scene, const View& view, Color 
         _assets.Prefetch(renderer->materials, renderer->overrides);
     const std::vector<Figure> figures = FiguresInSight(scene, view);
     if (!figures.empty()) {
-        _shadows.Render(figures, _assets);
+        _shadows.Render(figures);
         _figures.Render(figures, view, _shadows, _assets);
     }
     _backdrop.Draw(FindEnabled<MeshRenderer>(scene), view, background, _assets, scene.GetTime().FrameNumber());

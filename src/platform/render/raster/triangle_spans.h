@@ -1,0 +1,210 @@
+#pragma once
+
+#include "platform/render/passes/view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace Kestrava::Engine {
+
+/// A corner of a triangle on a grid of pixels whose bottom left corner is (0, 0): pixel (x, y) covers x to x + 1.
+struct RasterPoint {
+    float x = 0;
+    float y = 0;
+};
+
+/// A value that varies linearly over a triangle, as it is at the centre of each pixel.
+struct Plane {
+    float atOrigin = 0; ///< At the centre of pixel (0, 0).
+    float perX = 0;
+    float perY = 0;
+
+    /// Along one row.
+    struct Row {
+        float atStart = 0; ///< At x = 0.
+        float perX = 0;
+
+        float At(int x) const { return atStart + perX * static_cast<float>(x); }
+    };
+
+    Row AtRow(int y) const { return {atOrigin + perY * static_cast<float>(y), perX}; }
+    float At(int x, int y) const { return AtRow(y).At(x); }
+};
+
+/// How a triangle's corners map onto the pixel grid, for interpolating its values.
+class TriangleFrame {
+public:
+    explicit TriangleFrame(const RasterPoint (&corners)[3]) : _origin(corners[0]) {
+        const float ax = corners[1].x - corners[0].x, ay = corners[1].y - corners[0].y;
+        const float bx = corners[2].x - corners[0].x, by = corners[2].y - corners[0].y;
+        _area = ax * by - ay * bx;
+        const float inverse = _area != 0 ? 1 / _area : 0;
+        _ax = ax * inverse, _ay = ay * inverse, _bx = bx * inverse, _by = by * inverse;
+    }
+
+    /// Twice the signed area: positive when the corners run anticlockwise with y up.
+    float Area() const { return _area; }
+
+    /// The plane through the three corners' values.
+    Plane Through(float first, float second, float third) const {
+        const float toSecond = second - first, toThird = third - first;
+        const float perX = toSecond * _by - toThird * _ay;
+        const float perY = toThird * _ax - toSecond * _bx;
+        return {first + perX * (0.5f - _origin.x) + perY * (0.5f - _origin.y), perX, perY};
+    }
+
+private:
+    RasterPoint _origin;
+    float _area = 0;
+    float _ax = 0, _ay = 0, _bx = 0, _by = 0;
+};
+
+namespace Raster {
+
+/// Corners are snapped to this fraction of a pixel before coverage is decided, so that triangles which share an edge
+/// agree exactly on which pixels lie on either side of it.
+constexpr int SubpixelShift = 8;
+constexpr std::int64_t SubpixelSteps = 1 << SubpixelShift;
+
+/// To the nearest step, halves away from zero.
+inline std::int64_t Snap(float coordinate) {
+    const double steps = static_cast<double>(coordinate) * SubpixelSteps;
+    return static_cast<std::int64_t>(steps + (steps < 0 ? -0.5 : 0.5));
+}
+
+/// Rounds towards minus infinity, for a positive denominator.
+inline std::int64_t FloorDivide(std::int64_t numerator, std::int64_t denominator) {
+    std::int64_t quotient = static_cast<std::int64_t>(static_cast<double>(numerator) / denominator);
+    // The division in doubles, cut towards zero, may be one out either way; the remainder tells.
+    const std::int64_t remainder = numerator - quotient * denominator;
+    if (remainder < 0)
+        --quotient;
+    else if (remainder >= denominator)
+        ++quotient;
+    return quotient;
+}
+
+/// floor(numerator / denominator), exactly, as the numerator grows by the same step from row to row.
+class SteppedQuotient {
+public:
+    SteppedQuotient() = default;
+    SteppedQuotient(std::int64_t numerator, std::int64_t step, std::int64_t denominator)
+        : _denominator(denominator), _quotient(FloorDivide(numerator, denominator)),
+          _remainder(numerator - _quotient * denominator), _quotientStep(FloorDivide(step, denominator)),
+          _remainderStep(step - _quotientStep * denominator) {}
+
+    std::int64_t Value() const { return _quotient; }
+    void Next() {
+        _remainder += _remainderStep;
+        const std::int64_t carry = _remainder >= _denominator;
+        _quotient += _quotientStep + carry;
+        _remainder -= carry * _denominator;
+    }
+
+private:
+    std::int64_t _denominator = 1, _quotient = 0, _remainder = 0, _quotientStep = 0, _remainderStep = 0;
+};
+
+} // namespace Raster
+
+/// Calls `span(y, xBegin, xEnd)` for each row of `clip` that the triangle covers, with the pixels from `xBegin` up to
+/// `xEnd` whose centres lie inside it. A centre on an edge belongs to the triangle on the edge's left or upper side
+/// (seen with y up), so that a pixel on an edge between two triangles is drawn once. Either winding is drawn.
+template <class Span>
+void ForEachSpan(const RasterPoint (&corners)[3], const PixelRect& clip, Span&& span) {
+    using Raster::Snap;
+    constexpr int Shift = Raster::SubpixelShift;
+    constexpr std::int64_t Step = Raster::SubpixelSteps;
+    constexpr std::int64_t Half = Step / 2;
+    std::int64_t x[3] = {Snap(corners[0].x), Snap(corners[1].x), Snap(corners[2].x)};
+    std::int64_t y[3] = {Snap(corners[0].y), Snap(corners[1].y), Snap(corners[2].y)};
+    // Rows and columns whose centres lie within the corners' reach; many a small triangle has none.
+    const auto [lowest, highest] = std::minmax({y[0], y[1], y[2]});
+    int firstRow = std::max<int>(clip.min.y, static_cast<int>(-((Half - lowest) >> Shift)));
+    int lastRow = std::min<int>(clip.max.y - 1, static_cast<int>((highest - Half) >> Shift));
+    const auto [leftmost, rightmost] = std::minmax({x[0], x[1], x[2]});
+    if (firstRow > lastRow || std::max<std::int64_t>(clip.min.x, -((Half - leftmost) >> Shift)) >
+                                  std::min<std::int64_t>(clip.max.x - 1, (rightmost - Half) >> Shift))
+        return;
+    const std::int64_t area = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
+    if (area == 0)
+        return;
+    if (area < 0) {
+        std::swap(x[1], x[2]);
+        std::swap(y[1], y[2]);
+    }
+
+    // The edge from corner i to corner j keeps the centres (px, py) where
+    // (xj - xi) (py - yi) - (yj - yi) (px - xi) >= least, and `least` is 1 on the edges that do not own their centres.
+    // So one that runs down, a left edge, keeps px >= xi - floor((dx (py - yi) - least) / -dy); one that runs up, a
+    // right edge, keeps px <= xi + floor((dx (py - yi) - least) / dy); and a level one keeps whole rows or none.
+    struct Line {
+        std::int64_t dx, rise, x, y, least; ///< `rise` is |dy|.
+    };
+    Line lefts[2]{}, rights[2]{};
+    int leftCount = 0, rightCount = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        const std::int64_t dx = x[j] - x[i], dy = y[j] - y[i];
+        const bool ownsCentres = dy < 0 || (dy == 0 && dx < 0); // A left edge, or a top one.
+        const std::int64_t least = ownsCentres ? 0 : 1;
+        if (dy < 0)
+            lefts[leftCount++] = {dx, -dy, x[i], y[i], least};
+        else if (dy > 0)
+            rights[rightCount++] = {dx, dy, x[i], y[i], least};
+        else if (dx > 0) // dx (py - yi) >= least
+            firstRow = std::max(firstRow, static_cast<int>(-((Half - y[i] - least) >> Shift)));
+        else
+            lastRow = std::min(lastRow, static_cast<int>((y[i] - least - Half) >> Shift));
+    }
+    if (firstRow > lastRow)
+        return;
+    // A triangle has one or two edges on either side. Where there are two, each binds the rows along its own height,
+    // and the rows switch from the lower to the upper at the corner that they share; both sides' edges own their
+    // centres alike, so either gives the same bound on the corner's row.
+    struct Side {
+        Line lower, upper;
+        int switchRow; ///< The first row of the upper edge.
+    };
+    const auto sideOf = [&](Line* lines, int count, bool runsDown) {
+        const auto bottom = [&](const Line& line) { return runsDown ? line.y - line.rise : line.y; };
+        if (count == 1)
+            return Side{lines[0], lines[0], lastRow + 1};
+        const bool isFirstLower = bottom(lines[0]) < bottom(lines[1]);
+        const Line& upper = isFirstLower ? lines[1] : lines[0];
+        return Side{isFirstLower ? lines[0] : lines[1], upper, static_cast<int>(-((Half - bottom(upper)) >> Shift))};
+    };
+    const Side leftSide = sideOf(lefts, leftCount, true), rightSide = sideOf(rights, rightCount, false);
+
+    // Where an edge's bound lies on a row: x minus (on the left) or plus (on the right) the quotient above, stepped
+    // from row to row.
+    struct Bound {
+        std::int64_t x;
+        Raster::SteppedQuotient offset;
+    };
+    const auto boundFrom = [&](const Line& line, int row) {
+        return Bound{line.x, {line.dx * (row * Step + Half - line.y) - line.least, line.dx * Step, line.rise}};
+    };
+    const auto firstBound = [&](const Side& side) {
+        return boundFrom(side.switchRow <= firstRow ? side.upper : side.lower, firstRow);
+    };
+    Bound left = firstBound(leftSide), right = firstBound(rightSide);
+
+    for (int row = firstRow; row <= lastRow; ++row) {
+        if (row == leftSide.switchRow && row > firstRow)
+            left = boundFrom(leftSide.upper, row);
+        if (row == rightSide.switchRow && row > firstRow)
+            right = boundFrom(rightSide.upper, row);
+        const std::int64_t begin =
+            std::max<std::int64_t>(clip.min.x, -((Half - left.x + left.offset.Value()) >> Shift));
+        const std::int64_t end =
+            std::min<std::int64_t>(clip.max.x, ((right.x + right.offset.Value() - Half) >> Shift) + 1);
+        if (begin < end)
+            span(row, static_cast<int>(begin), static_cast<int>(end));
+        left.offset.Next();
+        right.offset.Next();
+    }
+}
+
+} // namespace Kestrava::Engine

@@ -1,0 +1,150 @@
+#include "base/random.h"
+#include "platform/render/raster/depth_map.h"
+#include "platform/render/raster/figure_sheet.h"
+#include "platform/render/raster/triangle_spans.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace Kestrava::Engine {
+namespace {
+
+using Triangle = std::array<RasterPoint, 3>;
+
+/// How many times each pixel of `clip` is covered.
+std::vector<int> Coverage(const std::vector<Triangle>& triangles, const PixelRect& clip) {
+    const PixelSize size = clip.Size();
+    std::vector<int> counts(static_cast<std::size_t>(size.x) * size.y);
+    for (const Triangle& triangle : triangles) {
+        const RasterPoint corners[3] = {triangle[0], triangle[1], triangle[2]};
+        ForEachSpan(corners, clip, [&](int y, int begin, int end) {
+            ASSERT_TRUE(y >= clip.min.y && y < clip.max.y && begin >= clip.min.x && end <= clip.max.x);
+            for (int x = begin; x < end; ++x)
+                ++counts[(y - clip.min.y) * size.x + (x - clip.min.x)];
+        });
+    }
+    return counts;
+}
+
+std::set<std::pair<int, int>> Covered(const Triangle& triangle, const PixelRect& clip) {
+    std::set<std::pair<int, int>> pixels;
+    const RasterPoint corners[3] = {triangle[0], triangle[1], triangle[2]};
+    ForEachSpan(corners, clip, [&](int y, int begin, int end) {
+        for (int x = begin; x < end; ++x)
+            pixels.insert({x, y});
+    });
+    return pixels;
+}
+
+// A mesh is drawn without gaps or doubled pixels, whatever the winding, and even where edges run through pixel
+// centres and many triangles meet at one: a doubled pixel would show where the outline overlaps the body.
+TEST(TriangleSpans, TrianglesThatShareEdgesCoverEachPixelOnce) {
+    constexpr int Columns = 12, Rows = 10;
+    constexpr int Cell = 3; // Wide enough that the corners moved below leave every cell convex.
+    for (int seed = 0; seed < 20; ++seed) {
+        Random random(seed);
+        std::vector<RasterPoint> grid;
+        for (int row = 0; row <= Rows; ++row) {
+            for (int column = 0; column <= Columns; ++column) {
+                RasterPoint point{float(column * Cell), float(row * Cell)};
+                const bool isInside = row > 0 && row < Rows && column > 0 && column < Columns;
+                // On a pixel centre, on a corner, or anywhere near.
+                if (isInside && random.Next(3) == 0)
+                    point = {point.x + 0.5f, point.y - 0.5f};
+                else if (isInside && random.Next(2) == 0)
+                    point = {point.x + random.Range(-0.7f, 0.7f), point.y + random.Range(-0.7f, 0.7f)};
+                grid.push_back(point);
+            }
+        }
+        std::vector<Triangle> triangles;
+        const auto at = [&](int column, int row) { return grid[row * (Columns + 1) + column]; };
+        for (int row = 0; row < Rows; ++row) {
+            for (int column = 0; column < Columns; ++column) {
+                const RasterPoint a = at(column, row), b = at(column + 1, row), c = at(column + 1, row + 1),
+                                  d = at(column, row + 1);
+                const bool acrossAc = random.Next(2) == 0;
+                for (Triangle triangle : acrossAc ? std::vector<Triangle>{{a, b, c}, {a, c, d}}
+                                                  : std::vector<Triangle>{{a, b, d}, {b, c, d}}) {
+                    if (random.Next(2) == 0)
+                        std::swap(triangle[1], triangle[2]);
+                    triangles.push_back(triangle);
+                }
+            }
+        }
+        const std::vector<int> counts = Coverage(triangles, {{0, 0}, {Columns * Cell, Rows * Cell}});
+        for (std::size_t pixel = 0; pixel < counts.size(); ++pixel)
+            ASSERT_EQ(counts[pixel], 1) << "seed " << seed << ", pixel " << pixel % (Columns * Cell) << ", "
+                                        << pixel / (Columns * Cell);
+    }
+}
+
+TEST(TriangleSpans, APixelIsCoveredWhenItsCentreIsInside) {
+    const PixelRect clip{{-8, -8}, {8, 8}};
+    const struct {
+        const char* what;
+        Triangle triangle;
+        std::size_t pixels;
+    } cases[] = {
+        {"between two columns of centres", {{{0.6f, 0}, {0.9f, 0}, {0.75f, 5}}}, 0},
+        {"one centre", {{{0.4f, 0.4f}, {0.7f, 0.4f}, {0.5f, 0.7f}}}, 1},
+        {"below a hypotenuse through centres", {{{0, 0}, {4, 0}, {0, 4}}}, 6},
+        {"above it", {{{4, 0}, {4, 4}, {0, 4}}}, 10},
+        {"a level top edge through centres", {{{0, 0}, {2, 2.5f}, {0, 2.5f}}}, 3},
+        {"a level bottom edge through centres", {{{0, 0.5f}, {2, 0.5f}, {0, 3}}}, 1},
+        {"no wider than a point", {{{1, 1}, {2, 2}, {3, 3}}}, 0},
+        {"beyond the clip", {{{-100, -100}, {100, -100}, {0, 100}}}, 16 * 16},
+        {"outside it", {{{20, 20}, {30, 20}, {20, 30}}}, 0},
+    };
+    for (const auto& [what, triangle, pixels] : cases) {
+        const Triangle clockwise{triangle[0], triangle[2], triangle[1]};
+        EXPECT_EQ(Covered(triangle, clip).size(), pixels) << what;
+        EXPECT_EQ(Covered(triangle, clip), Covered(clockwise, clip)) << what;
+    }
+    // A shared level edge through centres belongs to the triangle below it (seen with y up).
+    EXPECT_TRUE(Covered({{{0, 0}, {2, 2.5f}, {0, 2.5f}}}, clip).contains({0, 2}));
+    EXPECT_FALSE(Covered({{{0, 2.5f}, {2, 2.5f}, {0, 5}}}, clip).contains({0, 2}));
+}
+
+TEST(DepthMap, KeepsTheNearestFrontAndFiltersItsLookups) {
+    DepthMap map({4, 4});
+    map.Clear();
+    // The left half near, drawn anticlockwise; a clockwise triangle in front of all of it is not drawn.
+    map.DrawFront({{0, 0}, {2, 0}, {2, 4}}, {0.25f, 0.25f, 0.25f});
+    map.DrawFront({{0, 0}, {2, 4}, {0, 4}}, {0.25f, 0.25f, 0.25f});
+    map.DrawFront({{0, 0}, {4, 4}, {4, 0}}, {0.1f, 0.1f, 0.1f});
+    const float behindTheNearHalf = 0.5f;
+    EXPECT_EQ(map.Lit({0.25f, 0.5f, behindTheNearHalf}), 0);
+    EXPECT_EQ(map.Lit({0.75f, 0.5f, behindTheNearHalf}), 1);
+    EXPECT_EQ(map.Lit({0.25f, 0.5f, 0.2f}), 1);
+    // Half way between the last near texel's centre and the first far one's.
+    EXPECT_NEAR(map.Lit({0.5f, 0.5f, behindTheNearHalf}), 0.5f, 1e-5f);
+    EXPECT_NEAR(map.Lit({0.4375f, 0.5f, behindTheNearHalf}), 0.25f, 1e-5f);
+    // Beyond the edge the map's border stands.
+    EXPECT_EQ(map.Lit({-1, 0.5f, behindTheNearHalf}), 0);
+}
+
+TEST(FigureSheet, TheNearestTriangleShowsInkedAndTheRestStaysClear) {
+    Image ink({2, 1}, {255, 255, 255, 255});
+    ink.At(1, 0) = {128, 64, 0, 255};
+    const auto square = [](float depth, Vec3 shade, Vec2 inkPoint) {
+        const auto corner = [&](float x, float y) { return SheetCorner{{x, y}, depth, shade, inkPoint}; };
+        return std::array<std::array<SheetCorner, 3>, 2>{
+            {{corner(0, 0), corner(4, 0), corner(4, 4)}, {corner(0, 0), corner(4, 4), corner(0, 4)}}};
+    };
+    for (const bool nearFirst : {true, false}) {
+        FigureSheet sheet;
+        sheet.Clear({6, 4}, {8, 8});
+        const auto near = square(0.2f, {1, 1, 1}, {0.75f, 0});
+        const auto far = square(0.6f, {0, 1, 0}, {0, 0});
+        for (const auto* squareFirst : nearFirst ? std::array{&near, &far} : std::array{&far, &near}) {
+            for (const auto& triangle : *squareFirst)
+                sheet.Draw({triangle[0], triangle[1], triangle[2]}, ink);
+        }
+        EXPECT_EQ(sheet.Picture().At(1, 1), (Pixel{128, 64, 0, 255})) << nearFirst;
+        EXPECT_EQ(sheet.Picture().At(5, 1), (Pixel{})) << nearFirst;
+    }
+}
+
+} // namespace
+} // namespace Kestrava::Engine
