@@ -72,12 +72,23 @@ void Renderer::Draw(const Services& services, const Display& screen) {
 }
 
 void Renderer::WarmUpNextShader() {
-    if (_warmShaders == std::size(WarmFeatures) || _layers.empty()) {
+    if (_warmShaders > std::size(WarmFeatures) || _layers.empty()) {
         return;
     }
-    // Panels are drawn into the layer, and the rasteriser's code depends on the target.
-    _layers.front().Bind();
-    _batcher.WarmUp({WarmFeatures[_warmShaders++]});
+    if (_warmShaders < std::size(WarmFeatures)) {
+        // Panels are drawn into the layer, and the rasteriser's code depends on the target.
+        _layers.front().Bind();
+        _batcher.WarmUp({WarmFeatures[_warmShaders]});
+    } else {
+        // A fading group is drawn into a layer of its own and laid into the picture with its opacity. Making that
+        // layer, touching its memory and building the code that lays it down would stall the frame where the first
+        // group fades.
+        BindLayer(1);
+        _layers[1].Clear();
+        _layers.front().Bind();
+        _batcher.WarmUp({Textured, &_layers[1].Texture()});
+    }
+    ++_warmShaders;
     RenderTarget::BindScreen(_size);
 }
 
