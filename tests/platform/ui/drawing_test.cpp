@@ -69,9 +69,9 @@ TEST(Drawing, ACardOnItsWayToAPoseIsMendedIntoTheSamePictureAsDrawingAfresh) {
     const auto picture = [](int frames, bool drawsEachFrame) {
         Gallery gallery;
         const Element card = gallery.root.FindAll(".g-card")[0];
-        card.Style("transition: opacity 0.1s, scale 0.25s");
+        card.Style("transition: opacity 0.1s, scale 0.25s, translate 0.2s");
         gallery.host.Draw();
-        card.SetOpacity(0.3f).SetScale(0.85f);
+        card.SetOpacity(0.3f).SetScale(0.85f).SetTranslate({6, 10});
         for (int frame = 1; frame <= frames; ++frame) {
             if (frame == TextChangesAt) {
                 card.Child(1).Child(1).SetText("13.9K"); // The button's price.
@@ -83,7 +83,7 @@ TEST(Drawing, ACardOnItsWayToAPoseIsMendedIntoTheSamePictureAsDrawingAfresh) {
         }
         return gallery.host.Capture();
     };
-    // Fading and shrinking; shrinking alone, after a change within; at rest.
+    // Fading, shrinking and sliding; shrinking and sliding, after a change within; at rest.
     for (const int frames : {3, 9, 20}) {
         SCOPED_TRACE(frames);
         EXPECT_EQ(CountDifferences(picture(frames, true), picture(frames, false)), 0);

@@ -38,7 +38,7 @@ void CloseGroup(std::vector<Shape>& shapes, std::size_t first, float opacity) {
 }
 
 /// Whether an element is fading or growing on its way to a pose that its picture can be laid down through: one that
-/// only moves and scales evenly.
+/// only moves and scales evenly. Its picture is drawn where it is now, since where it will rest may be cut away.
 bool IsOnItsWay(const Node& node) {
     const Pose& shown = node.pose;
     const Pose& resting = node.style.pose;
