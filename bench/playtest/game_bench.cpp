@@ -110,6 +110,20 @@ public:
                            .faults = ui.usage.ru_minflt - start.usage.ru_minflt});
     }
 
+    /// The median and p99 of drawing the world and the UI, on the game's thread.
+    void Report(benchmark::State& state) const {
+        const auto report = [&](const std::string& name, auto phase) {
+            std::vector<double> sorted;
+            for (const Frame& frame : _frames)
+                sorted.push_back((frame.*phase).cpu);
+            std::ranges::sort(sorted);
+            state.counters[name + "_median"] = sorted[sorted.size() / 2];
+            state.counters[name + "_p99"] = sorted[sorted.size() * 99 / 100];
+        };
+        report("world_cpu", &Frame::world);
+        report("ui_cpu", &Frame::ui);
+    }
+
     /// The longest frames after the first `skipped`, phase by phase, and how late the host woke for each.
     void Print(std::size_t skipped) const {
         std::vector<Frame> worst(_frames.begin() + static_cast<std::ptrdiff_t>(std::min(skipped, _frames.size())),
@@ -178,6 +192,8 @@ long PagesFaultedIn() {
 /// each second of the game, in percent of one core. "page_faults" is how many pages of memory the process took afresh
 /// from the system in a frame, on average: each is cleared and mapped by the system on the process's time.
 ///
+/// "world_cpu" and "ui_cpu" are the two parts of drawing, on the game's thread.
+///
 /// After the counters it lists the longest frames after the first second, each phase on the wall clock and on the
 /// game's thread: a frame whose wall time its processor time does not explain waited for something, or was kept off
 /// its core by the machine's other work ("preempted" counts how often).
@@ -227,6 +243,7 @@ void MeasureFrames(benchmark::State& state, Engine::OffscreenHost& host) {
     state.counters["process_cpu"] = process.Total() / 1e3 / gameSeconds * 100;
     state.counters["page_faults"] = static_cast<double>(PagesFaultedIn() - faultedBefore) / state.iterations();
     state.counters["resident"] = ProcessMemory::Now().resident;
+    phases.Report(state);
     phases.Print(Engine::OffscreenHost::FramesPerSecond);
 }
 
