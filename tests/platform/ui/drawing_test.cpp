@@ -62,6 +62,54 @@ TEST(Drawing, MendingChangedTilesGivesTheSamePictureAsDrawingAfresh) {
     EXPECT_EQ(CountDifferences(mended, picture(false)), 0);
 }
 
+// A card on its way to a pose is laid down from a picture of it at rest, which is mended where it changes: mended frame
+// by frame, it must show what drawing afresh shows, through the fade, the shrinking and the rest that ends them.
+TEST(Drawing, ACardOnItsWayToAPoseIsMendedIntoTheSamePictureAsDrawingAfresh) {
+    constexpr int TextChangesAt = 4;
+    const auto picture = [](int frames, bool drawsEachFrame) {
+        Gallery gallery;
+        const Element card = gallery.root.FindAll(".g-card")[0];
+        card.Style("transition: opacity 0.1s, scale 0.25s, translate 0.2s");
+        gallery.host.Draw();
+        card.SetOpacity(0.3f).SetScale(0.85f).SetTranslate({6, 10});
+        for (int frame = 1; frame <= frames; ++frame) {
+            if (frame == TextChangesAt) {
+                card.Child(1).Child(1).SetText("13.9K"); // The button's price.
+            }
+            gallery.host.Step();
+            if (drawsEachFrame && frame < frames) {
+                gallery.host.Draw();
+            }
+        }
+        return gallery.host.Capture();
+    };
+    // Fading, shrinking and sliding; shrinking and sliding, after a change within; at rest.
+    for (const int frames : {3, 9, 20}) {
+        SCOPED_TRACE(frames);
+        EXPECT_EQ(CountDifferences(picture(frames, true), picture(frames, false)), 0);
+    }
+}
+
+// While its fade waits to begin, a card is laid down from its picture at rest with the opacity it still has, which
+// must look as it did before and show what changes within it.
+TEST(Drawing, ACardWaitingToFadeShowsItsPictureAtTheOpacityItHas) {
+    const auto picture = [](bool fades) {
+        Gallery gallery;
+        const Element card = gallery.root.FindAll(".g-card")[0];
+        card.SetOpacity(0.3f);
+        gallery.host.Draw();
+        if (fades) {
+            card.Style("transition: opacity 0.1s 1s").SetOpacity(1.0f);
+            gallery.host.Step();
+            gallery.host.Draw();
+        }
+        card.Child(1).Child(1).SetText("13.9K");
+        gallery.host.Step();
+        return gallery.host.Capture();
+    };
+    EXPECT_EQ(CountDifferences(picture(true), picture(false)), 0);
+}
+
 TEST(Drawing, PaintsWhatTheStyleSays) {
     struct Case {
         const char* parentStyle;

@@ -72,12 +72,27 @@ void Renderer::Draw(const Services& services, const Display& screen) {
 }
 
 void Renderer::WarmUpNextShader() {
-    if (_warmShaders == std::size(WarmFeatures) || _layers.empty()) {
+    if (_warmShaders > std::size(WarmFeatures) || _layers.empty()) {
         return;
     }
-    // Panels are drawn into the layer, and the rasteriser's code depends on the target.
-    _layers.front().Bind();
-    _batcher.WarmUp({WarmFeatures[_warmShaders++]});
+    if (_warmShaders < std::size(WarmFeatures)) {
+        // Panels are drawn into the layer, and the rasteriser's code depends on the target.
+        _layers.front().Bind();
+        _batcher.WarmUp({WarmFeatures[_warmShaders]});
+    } else {
+        // A fading group is drawn into a layer of its own and laid into the picture with its opacity, and a group on
+        // its way to its pose into a picture that is kept. Making them, touching their memory and building the code
+        // that lays them down would stall the frame where the first group fades.
+        BindLayer(1);
+        _layers[1].Clear();
+        if (_kept.empty()) {
+            _kept.emplace_back(_size);
+        }
+        _layers.front().Bind();
+        _batcher.WarmUp({Textured, &_layers[1].Texture()});
+        _batcher.WarmUp({Textured, &_kept.front().picture.Texture()});
+    }
+    ++_warmShaders;
     RenderTarget::BindScreen(_size);
 }
 
@@ -92,15 +107,22 @@ TileChoice Renderer::ChooseTiles(const Display& screen, bool isMended) const {
 void Renderer::Mend(const Services& services) {
     if (std::exchange(_size, services.screenSize) != services.screenSize) {
         _layers.clear();
+        _kept.clear();
     }
     _atlas.Trim(_size);
     Flatten(services, _shapes);
+    _keptDrawn = 0;
     if (const std::vector<Box> damage = _tiles.Update(_shapes, _size); !damage.empty()) {
-        DrawLayer(0, 0, _shapes.size(), damage);
+        DrawLayer(0, 0, _shapes.size(), damage, _tiles);
+    }
+    // Pictures of groups that have come to rest go, but for one that the next group to fade or grow will find ready.
+    while (_kept.size() > std::max<std::size_t>(_keptDrawn, 1)) {
+        _kept.pop_back();
     }
 }
 
-void Renderer::DrawLayer(std::size_t depth, std::size_t first, std::size_t end, std::span<const Box> areas) {
+void Renderer::DrawLayer(std::size_t depth, std::size_t first, std::size_t end, std::span<const Box> areas,
+                         TileMap& tiles) {
     BindLayer(depth);
     FillAreas(areas, {.blends = false}, Vec4(0.0f));
     std::vector<Box> visible;
@@ -108,12 +130,16 @@ void Renderer::DrawLayer(std::size_t depth, std::size_t first, std::size_t end, 
         const Shape& shape = _shapes[index];
         visible.clear();
         for (const Box& area : areas) {
-            if (area.Overlaps(shape.bounds) && !_tiles.IsHidden(index, area.Intersection(shape.bounds))) {
+            if (area.Overlaps(shape.bounds) && !tiles.IsHidden(index, area.Intersection(shape.bounds))) {
                 visible.push_back(area.Intersection(shape.bounds));
             }
         }
+        if (const auto* group = std::get_if<Group>(&shape.what); group != nullptr && group->isKept) {
+            DrawKept(depth, std::exchange(index, group->end), visible);
+            continue;
+        }
         if (const auto* group = std::get_if<Group>(&shape.what)) {
-            DrawGroup(depth, std::exchange(index, group->end), visible);
+            DrawGroup(depth, std::exchange(index, group->end), visible, tiles);
             continue;
         }
         for (const Box& area : visible) {
@@ -124,21 +150,59 @@ void Renderer::DrawLayer(std::size_t depth, std::size_t first, std::size_t end, 
     _batcher.Flush();
 }
 
-void Renderer::DrawGroup(std::size_t depth, std::size_t index, std::span<const Box> areas) {
+void Renderer::DrawGroup(std::size_t depth, std::size_t index, std::span<const Box> areas, TileMap& tiles) {
     if (areas.empty()) {
         return;
     }
     _batcher.Flush();
-    DrawLayer(depth + 1, index + 1, std::get<Group>(_shapes[index].what).end, areas);
+    DrawLayer(depth + 1, index + 1, std::get<Group>(_shapes[index].what).end, areas, tiles);
     BindLayer(depth);
     FillAreas(areas, {Textured, &_layers[depth + 1].Texture()}, Vec4(_shapes[index].opacity));
 }
 
-void Renderer::BindLayer(std::size_t depth) {
-    if (depth == _layers.size()) {
-        _layers.emplace_back(_size, RenderTarget::Kind::Color, GpuTexture::Filter::Nearest);
+Renderer::Kept::Kept(Vec2 size) : picture(PixelSize(size), RenderTarget::Kind::Color) {
+    picture.Clear();
+    tiles.Update({}, size); // It shows nothing yet.
+}
+
+void Renderer::DrawKept(std::size_t depth, std::size_t index, std::span<const Box> areas) {
+    if (areas.empty()) {
+        return;
     }
-    _layers[depth].Bind();
+    _batcher.Flush();
+    if (_keptDrawn == _kept.size()) {
+        _kept.emplace_back(_size);
+    }
+    Kept& kept = _kept[_keptDrawn++];
+    const Shape& shape = _shapes[index];
+    const Group& group = std::get<Group>(shape.what);
+    // The picture's own tiles know what it shows, whichever group it was last drawn for.
+    const std::span members = std::span(_shapes).subspan(index + 1, group.end - index - 1);
+    if (const std::vector<Box> damage = kept.tiles.Update(members, _size, index + 1); !damage.empty()) {
+        _instead.resize(std::max(_instead.size(), depth + 2));
+        _instead[depth + 1] = &kept.picture;
+        DrawLayer(depth + 1, index + 1, group.end, damage, kept.tiles);
+        _instead[depth + 1] = nullptr;
+    }
+    BindLayer(depth);
+    Brush brush(_batcher, shape, shape.bounds);
+    brush.state = {Textured, &kept.picture.Texture()};
+    brush.toTexture = Affine{{1.0f / _size.x, 0.0f}, {0.0f, 1.0f / _size.y}, {}} * group.toPose.Inverse();
+    for (const Box& area : areas) {
+        brush.Fill(area);
+    }
+    _batcher.Flush();
+}
+
+void Renderer::BindLayer(std::size_t depth) {
+    if (const RenderTarget* instead = depth < _instead.size() ? _instead[depth] : nullptr; instead != nullptr) {
+        instead->Bind();
+    } else {
+        while (depth >= _layers.size()) {
+            _layers.emplace_back(_size, RenderTarget::Kind::Color, GpuTexture::Filter::Nearest);
+        }
+        _layers[depth].Bind();
+    }
     _batcher.Begin(_size, false);
 }
 

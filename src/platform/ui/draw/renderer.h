@@ -19,9 +19,12 @@ public:
 private:
     void Mend(const Services& services);
     TileChoice ChooseTiles(const Display& screen, bool isMended) const;
-    /// Draws the shapes from `first` up to `end` afresh into areas of the layer at that depth.
-    void DrawLayer(std::size_t depth, std::size_t first, std::size_t end, std::span<const Box> areas);
-    void DrawGroup(std::size_t depth, std::size_t index, std::span<const Box> areas);
+    /// Draws the shapes from `first` up to `end` afresh into areas of the layer at that depth, leaving out what the
+    /// tiles say is hidden.
+    void DrawLayer(std::size_t depth, std::size_t first, std::size_t end, std::span<const Box> areas, TileMap& tiles);
+    void DrawGroup(std::size_t depth, std::size_t index, std::span<const Box> areas, TileMap& tiles);
+    /// Mends the picture of a kept group and lays it into areas of the layer at that depth.
+    void DrawKept(std::size_t depth, std::size_t index, std::span<const Box> areas);
     void BindLayer(std::size_t depth);
     /// Readies one more of the shaders that panels are drawn with, so that none stalls a frame when first met.
     void WarmUpNextShader();
@@ -36,6 +39,17 @@ private:
     Atlas _atlas;
     Batcher _batcher;
     std::deque<RenderTarget> _layers; ///< The UI's picture, then a scratch layer for each depth of fading groups.
+    /// The picture of a group that is on its way to its pose, and what it shows.
+    struct Kept {
+        explicit Kept(Vec2 size);
+
+        RenderTarget picture;
+        TileMap tiles;
+    };
+    std::deque<Kept> _kept; ///< In the order of their groups in the last frame.
+    std::size_t _keptDrawn = 0;
+    /// Drawn into at a depth instead of its layer, while a kept group's picture is mended.
+    std::vector<const RenderTarget*> _instead;
     std::size_t _warmShaders = 0;
 };
 

@@ -3,6 +3,8 @@
 #include "platform/ui/paint/node_painter.h"
 #include "platform/ui/tree/services.h"
 
+#include <utility>
+
 namespace Kestrava::Engine::Ui {
 namespace {
 
@@ -35,12 +37,55 @@ void CloseGroup(std::vector<Shape>& shapes, std::size_t first, float opacity) {
     shapes[first] = {Group{shapes.size()}, {}, {bounds, {}}, bounds, opacity};
 }
 
+/// Whether an element is fading or growing on its way to a pose that its picture can be laid down through: one that
+/// only moves and scales evenly. Its picture is drawn where it is now, since where it will rest may be cut away.
+bool IsOnItsWay(const Node& node) {
+    const Pose& shown = node.pose;
+    const Pose& resting = node.style.pose;
+    return shown != resting && shown.degrees == resting.degrees && shown.scale.x == shown.scale.y &&
+           resting.scale.x == resting.scale.y && resting.scale.x > 0.0f &&
+           (shown.opacity < 1.0f || shown.scale != resting.scale);
+}
+
+void FlattenNode(Node& node, const Affine& parentToScreen, const Clip& clip, std::vector<Shape>& shapes);
+
+/// Flattens an element that is on its way as it will rest, into a kept group laid down where it is now.
+void FlattenKept(Node& node, const Affine& parentToScreen, const Clip& clip, std::vector<Shape>& shapes) {
+    const Affine shownToScreen = ToScreen(node, parentToScreen);
+    const Pose shown = std::exchange(node.pose, node.style.pose);
+    node.pose.translate = shown.translate;
+    node.pose.opacity = 1.0f; // The group's opacity is laid on its picture.
+    const Affine restingToScreen = ToScreen(node, parentToScreen);
+    const std::size_t first = shapes.size();
+    shapes.emplace_back();
+    FlattenNode(node, parentToScreen, clip, shapes);
+    node.pose = shown;
+    if (shapes.size() == first + 1) {
+        shapes.pop_back();
+        return;
+    }
+    Box resting = shapes[first + 1].bounds;
+    for (const Shape& member : std::span(shapes).subspan(first + 1)) {
+        resting = resting.Union(member.bounds);
+    }
+    const Affine toPose = shownToScreen * restingToScreen.Inverse();
+    const Box shownBounds = toPose.BoundsOf(resting);
+    const Box bounds = Box{std::floor(shownBounds.left), std::floor(shownBounds.top), std::ceil(shownBounds.right),
+                           std::ceil(shownBounds.bottom)}
+                           .Intersection(clip.bounds);
+    shapes[first] = {Group{shapes.size(), true, toPose}, {}, clip, bounds, shown.opacity};
+}
+
 void FlattenNode(Node& node, const Affine& parentToScreen, const Clip& clip, std::vector<Shape>& shapes) {
     if (!node.layout.isShown || !(node.pose.opacity > FaintestOpacity)) {
         return;
     }
     const Affine toScreen = ToScreen(node, parentToScreen);
     if (!(std::abs(toScreen.Determinant()) > SmallestArea)) {
+        return;
+    }
+    if (IsOnItsWay(node)) {
+        FlattenKept(node, parentToScreen, clip, shapes);
         return;
     }
     const std::size_t first = shapes.size();

@@ -70,8 +70,14 @@ struct TextRun {
 };
 
 /// The shapes up to `end` are drawn by themselves first, and then laid down as one with the group's opacity.
+///
+/// A kept group is an element on its way to its pose, fading or growing. Its shapes are given as they will be once it
+/// is there, and its picture is kept from frame to frame and laid down through `toPose`: each frame of the way mends
+/// only what changed within it, rather than painting all of it again at another size.
 struct Group {
     std::size_t end;
+    bool isKept = false;
+    Affine toPose; ///< From where its shapes are given to where the group is now.
 };
 
 /// One thing to draw. It points into the tree, and holds until that changes.

@@ -32,6 +32,32 @@ Box PastEdges(Box box, Vec2 screenSize) {
     return box;
 }
 
+/// Where a kept group, its first shape followed by its members, hides what lies behind it: inside the largest of its
+/// members that hide what lies behind them, less a pixel that its picture's filtering may blend with the outside.
+Box KeptOpaqueBounds(std::span<const Shape> group) {
+    const Shape& kept = group.front();
+    const Group& own = std::get<Group>(kept.what);
+    if (kept.opacity < 1.0f || !own.toPose.IsUpright()) {
+        return {};
+    }
+    // Groups count in the whole list, where the kept group's end follows its last member.
+    const std::size_t keptAt = own.end - group.size();
+    Box largest;
+    std::size_t nestedEnd = 0;
+    for (std::size_t index = 1; index < group.size(); ++index) {
+        const Shape& member = group[index];
+        if (const auto* nested = std::get_if<Group>(&member.what)) {
+            nestedEnd = std::max(nestedEnd, nested->end - keptAt);
+            continue;
+        }
+        const Box opaque = index >= nestedEnd ? member.OpaqueBounds() : Box();
+        if (opaque.Width() * opaque.Height() > largest.Width() * largest.Height()) {
+            largest = opaque;
+        }
+    }
+    return largest.IsEmpty() ? largest : own.toPose.BoundsOf(largest).Grown(-1.0f).Intersection(kept.bounds);
+}
+
 } // namespace
 
 std::vector<Box> TileMap::BoxesWhere(auto isWanted) const {
@@ -53,8 +79,9 @@ std::vector<Box> TileMap::BoxesWhere(auto isWanted) const {
     return boxes;
 }
 
-std::vector<Box> TileMap::Update(std::span<const Shape> shapes, Vec2 screenSize) {
+std::vector<Box> TileMap::Update(std::span<const Shape> shapes, Vec2 screenSize, std::size_t first) {
     const bool isResized = std::exchange(_screenSize, screenSize) != screenSize;
+    _first = first;
     std::swap(_tiles, _previous);
     _tiles.Reset(screenSize);
     Record(shapes);
@@ -76,8 +103,23 @@ void TileMap::Record(std::span<const Shape> shapes) {
     std::size_t groupEnd = 0;
     for (std::uint32_t index = 0; index < shapes.size(); ++index) {
         const Shape& shape = shapes[index];
+        if (const auto* group = std::get_if<Group>(&shape.what); group != nullptr && group->isKept) {
+            // Its members are drawn into a picture of their own, and only it is laid down here.
+            const std::size_t end = group->end - _first;
+            std::uint64_t hash = HashValues(group->toPose, shape.opacity);
+            for (const Shape& member : shapes.subspan(index + 1, end - index - 1)) {
+                hash = Mix(hash, member.Hash());
+            }
+            _tiles.ForTouched(shape.bounds, [hash](Tile& tile) { tile.hash = Mix(tile.hash, hash); });
+            if (const Box opaque = KeptOpaqueBounds(shapes.subspan(index, end - index)); !opaque.IsEmpty()) {
+                const Tile covered{hash, index, true};
+                _tiles.ForCovered(PastEdges(opaque, _screenSize), [&covered](Tile& tile) { tile = covered; });
+            }
+            index = static_cast<std::uint32_t>(end - 1);
+            continue;
+        }
         if (const auto* group = std::get_if<Group>(&shape.what)) {
-            groupEnd = std::max(groupEnd, group->end);
+            groupEnd = std::max(groupEnd, group->end - _first);
         }
         const std::uint64_t hash = shape.Hash();
         _tiles.ForTouched(shape.bounds, [hash](Tile& tile) { tile.hash = Mix(tile.hash, hash); });
@@ -94,7 +136,8 @@ void TileMap::Record(std::span<const Shape> shapes) {
 
 bool TileMap::IsHidden(std::size_t shapeIndex, const Box& area) {
     bool isHidden = true;
-    _tiles.ForTouched(area, [&](const Tile& tile) { isHidden &= tile.firstVisible > shapeIndex; });
+    const std::size_t index = shapeIndex - _first;
+    _tiles.ForTouched(area, [&](const Tile& tile) { isHidden &= tile.firstVisible > index; });
     return isHidden;
 }
 

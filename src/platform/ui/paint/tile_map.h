@@ -50,10 +50,11 @@ struct TileChoice {
 /// Knows, tile by tile, what a list of shapes looks like, and so what must be drawn again.
 class TileMap {
 public:
-    /// Takes a new frame, and answers the disjoint boxes in which it differs from the one before.
-    std::vector<Box> Update(std::span<const Shape> shapes, Vec2 screenSize);
+    /// Takes a new frame, and answers the disjoint boxes in which it differs from the one before. The shapes may be
+    /// the members of a group, which start at `first` in the list that groups count in.
+    std::vector<Box> Update(std::span<const Shape> shapes, Vec2 screenSize, std::size_t first = 0);
 
-    /// Whether later opaque shapes hide all of a shape within an area.
+    /// Whether later opaque shapes hide all of a shape within an area. The index counts as groups do.
     bool IsHidden(std::size_t shapeIndex, const Box& area);
     /// Where nothing behind the UI shows.
     std::vector<Box> OpaqueBoxes(const TileChoice& choice = {}) const;
@@ -75,6 +76,7 @@ private:
     bool IsChosen(int column, int row, const TileChoice& choice) const;
 
     Vec2 _screenSize{};
+    std::size_t _first = 0;
     Grid<Tile> _tiles;
     Grid<Tile> _previous;
 };
