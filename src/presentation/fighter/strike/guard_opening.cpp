@@ -128,6 +128,8 @@ constexpr float OpenSeconds = 0.02f;
 /// And back to the guard that the clip holds, once the blow is over.
 constexpr float CloseSeconds = 0.08f;
 constexpr float MaxHandSpeed = 4.0f;
+/// The elbow swings the whole forearm round with it, so it is kept slower than the hand.
+constexpr float MaxElbowSpeed = 1.0f;
 /// How near the blow comes to its spot when it gets there: a wind-up that draws it back before it flies is not that.
 constexpr float Reached = 0.08f;
 /// How far the blow has come back from the nearest that it got to its spot, once it is on its way back.
@@ -170,6 +172,24 @@ Vec3 Widened(const Vec3& held, const Vec3& needed) {
     return held + std::max(0.0f, length - glm::dot(held, direction)) * direction;
 }
 
+/// How far the elbow must swing to keep the upper arm and the elbow clear: a hand's shift leaves them where they are.
+Vec3 ElbowClearingShift(const BlowPath& path, const FighterParts& defender, Limb arm) {
+    const Animator& animator = *defender.animator;
+    const LimbBones bones = BonesOf(arm);
+    const Transform& shoulder = *animator.Bone(bones.upper);
+    const Transform& elbow = *animator.Bone(bones.middle);
+    const Vec3 aside = (arm == Limb::LeftArm ? -1.0f : 1.0f) * defender.Model().Right();
+    const float clearance = RadiusOf(defender, &shoulder) + Margin;
+    Vec3 shift = path.Push(elbow.Position(), clearance, aside);
+    for (const float share : {0.5f, 0.75f}) {
+        const Vec3 push = path.Push(glm::mix(shoulder.Position(), elbow.Position(), share), clearance, aside) / share;
+        if (glm::length(push) > glm::length(shift)) {
+            shift = push;
+        }
+    }
+    return shift;
+}
+
 } // namespace
 
 void GuardOpening::Follow(const Strike* blow, const FighterParts& guard, float seconds) {
@@ -182,13 +202,17 @@ void GuardOpening::Follow(const Strike* blow, const FighterParts& guard, float s
     if (!limb) {
         _nearestGap.reset();
     }
-    const bool arrived = limb && HasArrived(*blow);
+    const std::optional<BlowPath> path =
+        limb ? std::optional<BlowPath>{PathOf(*blow, *limb, HasArrived(*blow))} : std::nullopt;
     bool settled = true;
     for (const Limb arm : Arms) {
-        _held[arm] = limb ? Widened(_held[arm], ClearingShift(PathOf(*blow, *limb, arrived), guard, arm)) : Vec3{0.0f};
+        _held[arm] = path ? Widened(_held[arm], ClearingShift(*path, guard, arm)) : Vec3{0.0f};
         _shift[arm] = SmoothDamp(_shift[arm], _held[arm], _velocity[arm], limb ? OpenSeconds : CloseSeconds,
                                  MaxHandSpeed, seconds);
-        settled &= !limb && glm::length(_shift[arm]) < Settled;
+        _elbowHeld[arm] = path ? Widened(_elbowHeld[arm], ElbowClearingShift(*path, guard, arm)) : Vec3{0.0f};
+        _elbowShift[arm] = SmoothDamp(_elbowShift[arm], _elbowHeld[arm], _elbowVelocity[arm],
+                                      limb ? OpenSeconds : CloseSeconds, MaxElbowSpeed, seconds);
+        settled &= !limb && glm::length(_shift[arm]) < Settled && glm::length(_elbowShift[arm]) < Settled;
     }
     if (settled) {
         Release(*ik);
@@ -199,6 +223,13 @@ void GuardOpening::Follow(const Strike* blow, const FighterParts& guard, float s
         IkEffector& hand = ik->GetEffector(EndEffectorOf(arm));
         const Vec3 shoulder = guard.animator->Bone(BonesOf(arm).upper)->Position();
         SetGoalPosition(hand, hand.bone->Position() + KeptInSwing(hand.bone->Position(), _shift[arm], shoulder), 1.0f);
+        BendConstraint& bend = ik->GetBend(arm);
+        if (bend.goal && glm::length(_elbowShift[arm]) >= Settled) {
+            bend.goal->SetPosition(bend.middleBone->Position() + _elbowShift[arm]);
+            bend.weight = 1.0f;
+        } else {
+            bend.weight = 0.0f;
+        }
     }
 }
 
@@ -214,7 +245,9 @@ void GuardOpening::Release(FullBodyIk& ik) {
     }
     for (const Limb arm : Arms) {
         ik.GetEffector(EndEffectorOf(arm)).positionWeight = 0.0f;
+        ik.GetBend(arm).weight = 0.0f;
         _shift[arm] = _velocity[arm] = _held[arm] = Vec3{0.0f};
+        _elbowShift[arm] = _elbowVelocity[arm] = _elbowHeld[arm] = Vec3{0.0f};
     }
 }
 
