@@ -14,23 +14,26 @@ struct RasterPoint {
     float y = 0;
 };
 
-/// A value that varies linearly over a triangle, as it is at the centre of each pixel.
-struct Plane {
-    float atOrigin = 0; ///< At the centre of pixel (0, 0).
-    float perX = 0;
-    float perY = 0;
+/// A value that varies linearly over a triangle, as it is at the centre of each pixel: a float, or several together.
+template <class Value>
+struct PlaneOf {
+    Value atOrigin{}; ///< At the centre of pixel (0, 0).
+    Value perX{};
+    Value perY{};
 
     /// Along one row.
     struct Row {
-        float atStart = 0; ///< At x = 0.
-        float perX = 0;
+        Value atStart{}; ///< At x = 0.
+        Value perX{};
 
-        float At(int x) const { return atStart + perX * static_cast<float>(x); }
+        Value At(int x) const { return atStart + perX * static_cast<float>(x); }
     };
 
     Row AtRow(int y) const { return {atOrigin + perY * static_cast<float>(y), perX}; }
-    float At(int x, int y) const { return AtRow(y).At(x); }
+    Value At(int x, int y) const { return AtRow(y).At(x); }
 };
+
+using Plane = PlaneOf<float>;
 
 /// How a triangle's corners map onto the pixel grid, for interpolating its values.
 class TriangleFrame {
@@ -47,10 +50,11 @@ public:
     float Area() const { return _area; }
 
     /// The plane through the three corners' values.
-    Plane Through(float first, float second, float third) const {
-        const float toSecond = second - first, toThird = third - first;
-        const float perX = toSecond * _by - toThird * _ay;
-        const float perY = toThird * _ax - toSecond * _bx;
+    template <class Value>
+    PlaneOf<Value> Through(Value first, Value second, Value third) const {
+        const Value toSecond = second - first, toThird = third - first;
+        const Value perX = toSecond * _by - toThird * _ay;
+        const Value perY = toThird * _ax - toSecond * _bx;
         return {first + perX * (0.5f - _origin.x) + perY * (0.5f - _origin.y), perX, perY};
     }
 
