@@ -146,7 +146,7 @@ void ForEachSpan(const RasterPoint (&corners)[3], const PixelRect& clip, Span&& 
     struct Line {
         std::int64_t dx, rise, x, y, least; ///< `rise` is |dy|.
     };
-    Line lefts[2]{}, rights[2]{};
+    Line lefts[2], rights[2]; // Only those counted are set, and only those are read.
     int leftCount = 0, rightCount = 0;
     for (int i = 0; i < 3; ++i) {
         const int j = (i + 1) % 3;
@@ -168,16 +168,17 @@ void ForEachSpan(const RasterPoint (&corners)[3], const PixelRect& clip, Span&& 
     // and the rows switch from the lower to the upper at the corner that they share; both sides' edges own their
     // centres alike, so either gives the same bound on the corner's row.
     struct Side {
-        Line lower, upper;
+        const Line* lower;
+        const Line* upper;
         int switchRow; ///< The first row of the upper edge.
     };
-    const auto sideOf = [&](Line* lines, int count, bool runsDown) {
+    const auto sideOf = [&](const Line* lines, int count, bool runsDown) {
         const auto bottom = [&](const Line& line) { return runsDown ? line.y - line.rise : line.y; };
         if (count == 1)
-            return Side{lines[0], lines[0], lastRow + 1};
+            return Side{&lines[0], &lines[0], lastRow + 1};
         const bool isFirstLower = bottom(lines[0]) < bottom(lines[1]);
         const Line& upper = isFirstLower ? lines[1] : lines[0];
-        return Side{isFirstLower ? lines[0] : lines[1], upper, static_cast<int>(-((Half - bottom(upper)) >> Shift))};
+        return Side{isFirstLower ? &lines[0] : &lines[1], &upper, static_cast<int>(-((Half - bottom(upper)) >> Shift))};
     };
     const Side leftSide = sideOf(lefts, leftCount, true), rightSide = sideOf(rights, rightCount, false);
 
@@ -191,15 +192,15 @@ void ForEachSpan(const RasterPoint (&corners)[3], const PixelRect& clip, Span&& 
         return Bound{line.x, {line.dx * (row * Step + Half - line.y) - line.least, line.dx * Step, line.rise}};
     };
     const auto firstBound = [&](const Side& side) {
-        return boundFrom(side.switchRow <= firstRow ? side.upper : side.lower, firstRow);
+        return boundFrom(side.switchRow <= firstRow ? *side.upper : *side.lower, firstRow);
     };
     Bound left = firstBound(leftSide), right = firstBound(rightSide);
 
     for (int row = firstRow; row <= lastRow; ++row) {
         if (row == leftSide.switchRow && row > firstRow)
-            left = boundFrom(leftSide.upper, row);
+            left = boundFrom(*leftSide.upper, row);
         if (row == rightSide.switchRow && row > firstRow)
-            right = boundFrom(rightSide.upper, row);
+            right = boundFrom(*rightSide.upper, row);
         const std::int64_t begin =
             std::max<std::int64_t>(clip.min.x, -((Half - left.x + left.offset.Value()) >> Shift));
         const std::int64_t end =
