@@ -127,7 +127,17 @@ void FigureLayer::Composite(const View& view, GpuAssets& assets, QuadBatch& quad
 void FigureLayer::SortTriangles(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const View& view) {
     const Vec3 away = view.Forward();
     const auto isNearRim = [&](const PosedVertex& vertex) { return glm::dot(vertex.normal, away) < RimDepth; };
-    _batches.assign(renderer.materials.size(), {});
+    // The batches keep their room from frame to frame, and from one figure to the next.
+    _batches.resize(renderer.materials.size());
+    for (Batch& batch : _batches) {
+        batch.front.clear();
+        batch.rim.clear();
+    }
+    const auto add = [](std::vector<MeshIndex>& indices, auto corners) {
+        indices.push_back(corners[0]);
+        indices.push_back(corners[1]);
+        indices.push_back(corners[2]);
+    };
     for (const MeshPart& part : mesh.parts) {
         if (!renderer.Shows(part))
             continue;
@@ -135,9 +145,9 @@ void FigureLayer::SortTriangles(const SkinnedMeshRenderer& renderer, const Mesh&
         for (auto corners = part.indices.begin(); corners != part.indices.end(); corners += 3) {
             const PosedVertex &a = _posed[corners[0]], &b = _posed[corners[1]], &c = _posed[corners[2]];
             if (glm::dot(glm::cross(b.position - a.position, c.position - a.position), away) < 0)
-                batch.front.insert(batch.front.end(), corners, corners + 3);
+                add(batch.front, corners);
             else if (isNearRim(a) || isNearRim(b) || isNearRim(c))
-                batch.rim.insert(batch.rim.end(), corners, corners + 3);
+                add(batch.rim, corners);
         }
     }
 }

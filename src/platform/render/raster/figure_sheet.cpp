@@ -1,6 +1,9 @@
 #include "platform/render/raster/figure_sheet.h"
 
+#include "platform/render/raster/lanes.h"
+
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace Kestrava::Engine {
@@ -8,8 +11,30 @@ namespace {
 
 constexpr float ByteToUnit = 1 / 255.0f;
 
-std::uint8_t ToByte(float unit) {
-    return static_cast<std::uint8_t>(std::clamp(unit, 0.0f, 1.0f) * 255 + 0.5f);
+/// A pixel's colour: the shade in the first three lanes times the ink's texel, each channel clamped to 0 to 1 and
+/// rounded to a byte, the three worked out together. The fourth lane is not looked at.
+Pixel Inked(Lanes shade, const Pixel& texel) {
+#if defined(__SSE2__)
+    std::uint32_t bytes = 0;
+    std::memcpy(&bytes, texel.data(), sizeof bytes);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wide = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(bytes)), zero), zero);
+    const __m128 ink = _mm_mul_ps(_mm_cvtepi32_ps(wide), _mm_set1_ps(ByteToUnit));
+    const __m128 unit = _mm_min_ps(_mm_max_ps(_mm_mul_ps(shade.values, ink), _mm_setzero_ps()), _mm_set1_ps(1));
+    const __m128i levels = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(unit, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
+    const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(levels, levels), zero);
+    const std::uint32_t colour = static_cast<std::uint32_t>(_mm_cvtsi128_si32(packed));
+    Pixel pixel;
+    std::memcpy(pixel.data(), &colour, sizeof colour);
+    pixel[3] = 255;
+    return pixel;
+#else
+    const auto toByte = [&](int channel) {
+        const float unit = shade[channel] * (texel[channel] * ByteToUnit);
+        return static_cast<std::uint8_t>(std::clamp(unit, 0.0f, 1.0f) * 255 + 0.5f);
+    };
+    return {toByte(0), toByte(1), toByte(2), 255};
+#endif
 }
 
 } // namespace
@@ -27,23 +52,22 @@ void FigureSheet::Clear(PixelSize size, PixelSize room) {
 void FigureSheet::Draw(const SheetCorner (&corners)[3], const Image& ink) {
     const RasterPoint points[3] = {corners[0].point, corners[1].point, corners[2].point};
     // Most triangles are a few pixels across and many cover no pixel's centre, so their values are interpolated
-    // only once they turn out to cover one.
+    // only once they turn out to cover one. The shade and the depth are interpolated together, and so is the ink.
     struct Planes {
-        Plane depth, red, green, blue, inkX, inkY;
+        PlaneOf<Lanes> shadeAndDepth, ink;
     };
     std::optional<Planes> planes;
     const auto setUp = [&] {
         const TriangleFrame frame(points);
-        const auto plane = [&](auto value) {
-            return frame.Through(value(corners[0]), value(corners[1]), value(corners[2]));
-        };
         const Vec2 inkSize(ink.size);
-        return Planes{plane([](const SheetCorner& corner) { return corner.depth; }),
-                      plane([](const SheetCorner& corner) { return corner.shade.r; }),
-                      plane([](const SheetCorner& corner) { return corner.shade.g; }),
-                      plane([](const SheetCorner& corner) { return corner.shade.b; }),
-                      plane([&](const SheetCorner& corner) { return corner.ink.x * inkSize.x; }),
-                      plane([&](const SheetCorner& corner) { return corner.ink.y * inkSize.y; })};
+        const auto shadeAndDepth = [](const SheetCorner& corner) {
+            return Lanes::Of(corner.shade.r, corner.shade.g, corner.shade.b, corner.depth);
+        };
+        const auto inkOf = [&](const SheetCorner& corner) {
+            return Lanes::Of(corner.ink.x * inkSize.x, corner.ink.y * inkSize.y, 0, 0);
+        };
+        return Planes{frame.Through(shadeAndDepth(corners[0]), shadeAndDepth(corners[1]), shadeAndDepth(corners[2])),
+                      frame.Through(inkOf(corners[0]), inkOf(corners[1]), inkOf(corners[2]))};
     };
     // Only skin is inked; the rest takes the map's top left corner throughout.
     const bool isInked = std::ranges::any_of(corners, [](const SheetCorner& corner) { return corner.ink != Vec2(0); });
@@ -57,20 +81,21 @@ void FigureSheet::Draw(const SheetCorner (&corners)[3], const Image& ink) {
         float* depths = &_depth[row];
         Pixel* pixels = &_picture.pixels[row];
         // Stepped along the row; over a few pixels that strays from the planes by a rounding or two at most.
-        float depth = planes->depth.At(begin, y);
-        Vec3 shade(planes->red.At(begin, y), planes->green.At(begin, y), planes->blue.At(begin, y));
-        Vec2 inkPoint(planes->inkX.At(begin, y), planes->inkY.At(begin, y));
-        const Vec3 shadeStep(planes->red.perX, planes->green.perX, planes->blue.perX);
-        const Vec2 inkStep(planes->inkX.perX, planes->inkY.perX);
-        for (int x = begin; x < end; ++x, depth += planes->depth.perX, shade += shadeStep, inkPoint += inkStep) {
+        Lanes shade = planes->shadeAndDepth.At(begin, y);
+        const Lanes shadeStep = planes->shadeAndDepth.perX;
+        float depth = shade[3];
+        const float depthStep = shadeStep[3];
+        const Lanes inkStart = planes->ink.At(begin, y);
+        Vec2 inkPoint(inkStart[0], inkStart[1]);
+        const Vec2 inkStep(planes->ink.perX[0], planes->ink.perX[1]);
+        for (int x = begin; x < end; ++x, depth += depthStep, shade += shadeStep, inkPoint += inkStep) {
             if (!(depth < depths[x]))
                 continue;
             depths[x] = depth;
             const Pixel& texel = isInked ? ink.At(std::clamp(static_cast<int>(inkPoint.x), 0, inkMost.x),
                                                   std::clamp(static_cast<int>(inkPoint.y), 0, inkMost.y))
                                          : plain;
-            pixels[x] = {ToByte(shade.r * (texel[0] * ByteToUnit)), ToByte(shade.g * (texel[1] * ByteToUnit)),
-                         ToByte(shade.b * (texel[2] * ByteToUnit)), 255};
+            pixels[x] = Inked(shade, texel);
         }
     });
 }

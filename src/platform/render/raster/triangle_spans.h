@@ -14,23 +14,26 @@ struct RasterPoint {
     float y = 0;
 };
 
-/// A value that varies linearly over a triangle, as it is at the centre of each pixel.
-struct Plane {
-    float atOrigin = 0; ///< At the centre of pixel (0, 0).
-    float perX = 0;
-    float perY = 0;
+/// A value that varies linearly over a triangle, as it is at the centre of each pixel: a float, or several together.
+template <class Value>
+struct PlaneOf {
+    Value atOrigin{}; ///< At the centre of pixel (0, 0).
+    Value perX{};
+    Value perY{};
 
     /// Along one row.
     struct Row {
-        float atStart = 0; ///< At x = 0.
-        float perX = 0;
+        Value atStart{}; ///< At x = 0.
+        Value perX{};
 
-        float At(int x) const { return atStart + perX * static_cast<float>(x); }
+        Value At(int x) const { return atStart + perX * static_cast<float>(x); }
     };
 
     Row AtRow(int y) const { return {atOrigin + perY * static_cast<float>(y), perX}; }
-    float At(int x, int y) const { return AtRow(y).At(x); }
+    Value At(int x, int y) const { return AtRow(y).At(x); }
 };
+
+using Plane = PlaneOf<float>;
 
 /// How a triangle's corners map onto the pixel grid, for interpolating its values.
 class TriangleFrame {
@@ -47,10 +50,11 @@ public:
     float Area() const { return _area; }
 
     /// The plane through the three corners' values.
-    Plane Through(float first, float second, float third) const {
-        const float toSecond = second - first, toThird = third - first;
-        const float perX = toSecond * _by - toThird * _ay;
-        const float perY = toThird * _ax - toSecond * _bx;
+    template <class Value>
+    PlaneOf<Value> Through(Value first, Value second, Value third) const {
+        const Value toSecond = second - first, toThird = third - first;
+        const Value perX = toSecond * _by - toThird * _ay;
+        const Value perY = toThird * _ax - toSecond * _bx;
         return {first + perX * (0.5f - _origin.x) + perY * (0.5f - _origin.y), perX, perY};
     }
 
@@ -142,7 +146,7 @@ void ForEachSpan(const RasterPoint (&corners)[3], const PixelRect& clip, Span&& 
     struct Line {
         std::int64_t dx, rise, x, y, least; ///< `rise` is |dy|.
     };
-    Line lefts[2]{}, rights[2]{};
+    Line lefts[2], rights[2]; // Only those counted are set, and only those are read.
     int leftCount = 0, rightCount = 0;
     for (int i = 0; i < 3; ++i) {
         const int j = (i + 1) % 3;
@@ -164,16 +168,17 @@ void ForEachSpan(const RasterPoint (&corners)[3], const PixelRect& clip, Span&& 
     // and the rows switch from the lower to the upper at the corner that they share; both sides' edges own their
     // centres alike, so either gives the same bound on the corner's row.
     struct Side {
-        Line lower, upper;
+        const Line* lower;
+        const Line* upper;
         int switchRow; ///< The first row of the upper edge.
     };
-    const auto sideOf = [&](Line* lines, int count, bool runsDown) {
+    const auto sideOf = [&](const Line* lines, int count, bool runsDown) {
         const auto bottom = [&](const Line& line) { return runsDown ? line.y - line.rise : line.y; };
         if (count == 1)
-            return Side{lines[0], lines[0], lastRow + 1};
+            return Side{&lines[0], &lines[0], lastRow + 1};
         const bool isFirstLower = bottom(lines[0]) < bottom(lines[1]);
         const Line& upper = isFirstLower ? lines[1] : lines[0];
-        return Side{isFirstLower ? lines[0] : lines[1], upper, static_cast<int>(-((Half - bottom(upper)) >> Shift))};
+        return Side{isFirstLower ? &lines[0] : &lines[1], &upper, static_cast<int>(-((Half - bottom(upper)) >> Shift))};
     };
     const Side leftSide = sideOf(lefts, leftCount, true), rightSide = sideOf(rights, rightCount, false);
 
@@ -187,15 +192,15 @@ void ForEachSpan(const RasterPoint (&corners)[3], const PixelRect& clip, Span&& 
         return Bound{line.x, {line.dx * (row * Step + Half - line.y) - line.least, line.dx * Step, line.rise}};
     };
     const auto firstBound = [&](const Side& side) {
-        return boundFrom(side.switchRow <= firstRow ? side.upper : side.lower, firstRow);
+        return boundFrom(side.switchRow <= firstRow ? *side.upper : *side.lower, firstRow);
     };
     Bound left = firstBound(leftSide), right = firstBound(rightSide);
 
     for (int row = firstRow; row <= lastRow; ++row) {
         if (row == leftSide.switchRow && row > firstRow)
-            left = boundFrom(leftSide.upper, row);
+            left = boundFrom(*leftSide.upper, row);
         if (row == rightSide.switchRow && row > firstRow)
-            right = boundFrom(rightSide.upper, row);
+            right = boundFrom(*rightSide.upper, row);
         const std::int64_t begin =
             std::max<std::int64_t>(clip.min.x, -((Half - left.x + left.offset.Value()) >> Shift));
         const std::int64_t end =
