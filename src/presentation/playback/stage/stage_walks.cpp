@@ -303,11 +303,12 @@ constexpr float RunCornerRadius = 0.4f;
 /// Metres by which that rounding cuts inside the corner, where he is level with the one who stays: the corner lies
 /// this much deeper and farther out, so that he still passes wholly behind him.
 constexpr float RunCornerCut = 0.1f;
-/// Degrees a second, each second, by which a runner's turn gathers and sheds.
-constexpr float RunTurnAcceleration = 9000;
+/// Degrees a second, each second, by which a runner's turn gathers and sheds. His feet reach far from his root in the
+/// run, so a turn that gathers faster flings them round the corner in a jerk.
+constexpr float RunTurnAcceleration = 3000;
 /// Metres ahead along his way at which a runner looks for the way to face: he starts to turn as he comes to a corner,
-/// not once he is in it.
-constexpr float RunLookAhead = 0.4f;
+/// not once he is in it, and so spreads his turn over the whole corner instead of swinging round at its end.
+constexpr float RunLookAhead = 1.0f;
 
 /// A standing opponent turns on the spot to face his way, his flat feet held and stepping round after him, and sets
 /// off only once he faces it: a body does not walk sideways.
