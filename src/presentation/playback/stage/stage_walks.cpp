@@ -253,18 +253,26 @@ std::vector<Vec3> LanePoints(std::span<const Vec3> bones, float flesh, const Foo
     std::vector<float> widest(xs.size());
     for (std::ptrdiff_t at = 0; at < std::ssize(xs); ++at)
         over(at, [&](std::ptrdiff_t near) { widest[at] = std::max(widest[at], needed[near]); });
-    std::vector<Vec3> points{{fromX, 0, widest.front()}};
+    // The first corner, where he is drawn back into the lane, gets the whole of its rounding: the lane starts two
+    // radii along, so that the corner is not cut short into a jerk. Until then he keeps the deepest that the lane
+    // needs there, so that the straight way to it passes behind the one who stays.
+    float cornerDepth = widest.front();
+    std::vector<Vec3> points;
     for (std::ptrdiff_t at = 0; at < std::ssize(xs); ++at) {
-        if (xs[at] > fromX - CarryCornerRadius)
+        if (xs[at] > fromX - 2 * CarryCornerRadius) {
+            cornerDepth = std::max(cornerDepth, widest[at]);
             continue;
+        }
         float sum = 0;
         int count = 0;
         over(at, [&](std::ptrdiff_t near) {
             sum += widest[near];
             ++count;
         });
-        points.push_back({xs[at], 0, sum / static_cast<float>(count)});
+        const float depth = sum / static_cast<float>(count);
+        points.push_back({xs[at], 0, points.empty() ? std::max(depth, cornerDepth) : depth});
     }
+    points.insert(points.begin(), {fromX, 0, cornerDepth});
     return points;
 }
 
