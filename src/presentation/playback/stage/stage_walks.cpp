@@ -44,6 +44,9 @@ constexpr float FacingHisWay = 0.95f;
 constexpr float OutgoingTurnSpeed = 900;
 constexpr float OutgoingTurnAcceleration = 8000; ///< Degrees a second, each second.
 
+/// Metres from his mark within which a walker's flat feet are held: so near, he is slowing onto it faster than his
+/// walk keeps pace with, and it fades into his stance.
+constexpr float ArrivalHoldDistance = 0.05f;
 /// Seconds, at most, that a walker's feet take to step back into his stance once he is on his mark.
 constexpr double LongestSettle = 0.6;
 /// Metres to the side of the line that his mark faces along, beyond which a walk to it would drag his feet sideways.
@@ -467,16 +470,27 @@ Routine StageWalks::MoveToMarks(BySide<Handle<GameObject>> fighters) const {
     // forward or back.
     BySide<std::optional<HeldFeet>> feet;
     BySide<float> speeds{};
+    bool drifts = false;
     for (const FightSide side : {FightSide::Left, FightSide::Right}) {
-        if (fighters[side] && DriftsSideways(fighters[side]->GetTransform(), marks[side]))
-            feet[side].emplace(*fighters[side]);
+        if (!fighters[side])
+            continue;
+        feet[side].emplace(*fighters[side]);
+        feet[side]->hold = DriftsSideways(fighters[side]->GetTransform(), marks[side]);
+        drifts |= feet[side]->hold;
     }
     // His feet are put down where the pose of the coming frame has them, and only then does he set off: a root that
     // turned or moved in that frame would carry them away before they were held.
-    if (feet.left || feet.right)
+    if (drifts)
         co_await NextFrame();
     const auto step = [&](FightSide side) {
-        return !fighters[side] || StepTowardsMark(*fighters[side], side, speeds[side]);
+        if (!fighters[side])
+            return true;
+        const bool arrived = StepTowardsMark(*fighters[side], side, speeds[side]);
+        // As he slows onto his mark, his walk no longer keeps pace with his root and then fades into his stance:
+        // his flat feet are held from here, and step into his stance once he stands on it.
+        if (glm::distance(fighters[side]->GetTransform().Position(), marks[side].position) < ArrivalHoldDistance)
+            feet[side]->hold = true;
+        return arrived;
     };
     for (const double deadline = time.Now() + settings.movementDuration; time.Now() < deadline;) {
         const bool playerArrived = step(FightSide::Left);
