@@ -44,6 +44,9 @@ constexpr float FacingHisWay = 0.95f;
 constexpr float OutgoingTurnSpeed = 900;
 constexpr float OutgoingTurnAcceleration = 8000; ///< Degrees a second, each second.
 
+/// Metres from his mark within which a walker's flat feet are held: so near, he is slowing onto it faster than his
+/// walk keeps pace with, and it fades into his stance.
+constexpr float ArrivalHoldDistance = 0.05f;
 /// Seconds, at most, that a walker's feet take to step back into his stance once he is on his mark.
 constexpr double LongestSettle = 0.6;
 /// Metres to the side of the line that his mark faces along, beyond which a walk to it would drag his feet sideways.
@@ -253,18 +256,26 @@ std::vector<Vec3> LanePoints(std::span<const Vec3> bones, float flesh, const Foo
     std::vector<float> widest(xs.size());
     for (std::ptrdiff_t at = 0; at < std::ssize(xs); ++at)
         over(at, [&](std::ptrdiff_t near) { widest[at] = std::max(widest[at], needed[near]); });
-    std::vector<Vec3> points{{fromX, 0, widest.front()}};
+    // The first corner, where he is drawn back into the lane, gets the whole of its rounding: the lane starts two
+    // radii along, so that the corner is not cut short into a jerk. Until then he keeps the deepest that the lane
+    // needs there, so that the straight way to it passes behind the one who stays.
+    float cornerDepth = widest.front();
+    std::vector<Vec3> points;
     for (std::ptrdiff_t at = 0; at < std::ssize(xs); ++at) {
-        if (xs[at] > fromX - CarryCornerRadius)
+        if (xs[at] > fromX - 2 * CarryCornerRadius) {
+            cornerDepth = std::max(cornerDepth, widest[at]);
             continue;
+        }
         float sum = 0;
         int count = 0;
         over(at, [&](std::ptrdiff_t near) {
             sum += widest[near];
             ++count;
         });
-        points.push_back({xs[at], 0, sum / static_cast<float>(count)});
+        const float depth = sum / static_cast<float>(count);
+        points.push_back({xs[at], 0, points.empty() ? std::max(depth, cornerDepth) : depth});
     }
+    points.insert(points.begin(), {fromX, 0, cornerDepth});
     return points;
 }
 
@@ -303,11 +314,12 @@ constexpr float RunCornerRadius = 0.4f;
 /// Metres by which that rounding cuts inside the corner, where he is level with the one who stays: the corner lies
 /// this much deeper and farther out, so that he still passes wholly behind him.
 constexpr float RunCornerCut = 0.1f;
-/// Degrees a second, each second, by which a runner's turn gathers and sheds.
-constexpr float RunTurnAcceleration = 9000;
+/// Degrees a second, each second, by which a runner's turn gathers and sheds. His feet reach far from his root in the
+/// run, so a turn that gathers faster flings them round the corner in a jerk.
+constexpr float RunTurnAcceleration = 3000;
 /// Metres ahead along his way at which a runner looks for the way to face: he starts to turn as he comes to a corner,
-/// not once he is in it.
-constexpr float RunLookAhead = 0.4f;
+/// not once he is in it, and so spreads his turn over the whole corner instead of swinging round at its end.
+constexpr float RunLookAhead = 1.0f;
 
 /// A standing opponent turns on the spot to face his way, his flat feet held and stepping round after him, and sets
 /// off only once he faces it: a body does not walk sideways.
@@ -458,16 +470,27 @@ Routine StageWalks::MoveToMarks(BySide<Handle<GameObject>> fighters) const {
     // forward or back.
     BySide<std::optional<HeldFeet>> feet;
     BySide<float> speeds{};
+    bool drifts = false;
     for (const FightSide side : {FightSide::Left, FightSide::Right}) {
-        if (fighters[side] && DriftsSideways(fighters[side]->GetTransform(), marks[side]))
-            feet[side].emplace(*fighters[side]);
+        if (!fighters[side])
+            continue;
+        feet[side].emplace(*fighters[side]);
+        feet[side]->hold = DriftsSideways(fighters[side]->GetTransform(), marks[side]);
+        drifts |= feet[side]->hold;
     }
     // His feet are put down where the pose of the coming frame has them, and only then does he set off: a root that
     // turned or moved in that frame would carry them away before they were held.
-    if (feet.left || feet.right)
+    if (drifts)
         co_await NextFrame();
     const auto step = [&](FightSide side) {
-        return !fighters[side] || StepTowardsMark(*fighters[side], side, speeds[side]);
+        if (!fighters[side])
+            return true;
+        const bool arrived = StepTowardsMark(*fighters[side], side, speeds[side]);
+        // As he slows onto his mark, his walk no longer keeps pace with his root and then fades into his stance:
+        // his flat feet are held from here, and step into his stance once he stands on it.
+        if (glm::distance(fighters[side]->GetTransform().Position(), marks[side].position) < ArrivalHoldDistance)
+            feet[side]->hold = true;
+        return arrived;
     };
     for (const double deadline = time.Now() + settings.movementDuration; time.Now() < deadline;) {
         const bool playerArrived = step(FightSide::Left);
