@@ -47,6 +47,9 @@ constexpr float OutgoingTurnAcceleration = 8000; ///< Degrees a second, each sec
 /// Metres from his mark within which a walker's flat feet are held: so near, he is slowing onto it faster than his
 /// walk keeps pace with, and it fades into his stance.
 constexpr float ArrivalHoldDistance = 0.05f;
+/// Seconds that his walk, halted on his mark, takes to fade into his stance (the animator's fade, and a frame more):
+/// a foot that comes down within them lands where the fading walk has it and slides on with it, so it is held there.
+constexpr double WalkFadeSeconds = 0.18;
 /// Seconds, at most, that a walker's feet take to step back into his stance once he is on his mark.
 constexpr double LongestSettle = 0.6;
 /// Metres to the side of the line that his mark faces along, beyond which a walk to it would drag his feet sideways.
@@ -501,6 +504,9 @@ Routine StageWalks::MoveToMarks(BySide<Handle<GameObject>> fighters) const {
     for (const FightSide side : {FightSide::Left, FightSide::Right}) {
         if (fighters[side])
             PlaceOnMark(*fighters[side], side);
+    }
+    co_await WaitSeconds(WalkFadeSeconds);
+    for (const FightSide side : {FightSide::Left, FightSide::Right}) {
         if (feet[side])
             feet[side]->hold = false;
     }
