@@ -28,7 +28,7 @@ void PairedKnockoutPhysics::Begin(Ragdoll& victim) {
         }
     });
     // The limp legs fold under the falling weight, and the floor's friction alone lets the feet skid outward.
-    _grips = victim.Muscles().front()->Body().CentreOfMass().y > UprightPelvisHeight;
+    _grips = !victim.Muscles().empty() && victim.Muscles().front()->Body().CentreOfMass().y > UprightPelvisHeight;
     _gripSeconds = 0.0f;
     _gripping =
         victim.World().SubstepBeginning.Subscribe([this, puppet = Handle<Ragdoll>(&victim)](const Substep& step) {
@@ -41,8 +41,7 @@ void PairedKnockoutPhysics::Begin(Ragdoll& victim) {
 bool PairedKnockoutPhysics::GripFloor(Ragdoll& victim, float seconds) {
     _gripSeconds += seconds;
     const std::span<Muscle* const> muscles = victim.Muscles();
-    if (muscles.empty() || _gripSeconds > LongestGripSeconds ||
-        muscles.front()->Body().CentreOfMass().y < FoldedPelvisHeight) {
+    if (_gripSeconds > LongestGripSeconds || muscles.front()->Body().CentreOfMass().y < FoldedPelvisHeight) {
         return false;
     }
     if (victim.IsAlive()) {
