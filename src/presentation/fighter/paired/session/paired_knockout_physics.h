@@ -22,8 +22,16 @@ public:
     void Stop();
 
 private:
+    /// While the victim still stands, what touches the floor keeps its place as he crumples onto it. Answers false
+    /// once he is down, or has been for long enough that he may be getting up.
+    bool GripFloor(Ragdoll& victim, float seconds);
+
     std::optional<FighterKnockoutPhysicsStabilizer> _stabilizer;
     Subscription _stepping;
+    // The collapse outlasts the session, so the grip outlasts the speed caps.
+    Subscription _gripping;
+    bool _grips = false;
+    float _gripSeconds = 0.0f;
     bool _sessionRuns = false;
 };
 
