@@ -124,25 +124,13 @@ public:
         report("ui_cpu", &Frame::ui);
     }
 
-    /// The longest frames after the first `skipped`, phase by phase, and how late the host woke for each.
+    /// The longest frames after the first `skipped`, phase by phase, and how late the host woke for each; then those
+    /// that took the game's thread the most processor time, which the machine's other work barely changes, so that
+    /// the game's own long frames show even on a busy machine.
     void Print(std::size_t skipped) const {
-        std::vector<Frame> worst(_frames.begin() + static_cast<std::ptrdiff_t>(std::min(skipped, _frames.size())),
-                                 _frames.end());
-        const auto longer = [](const Frame& a, const Frame& b) { return a.Wall() > b.Wall(); };
-        const std::size_t shown = std::min(Listed, worst.size());
-        std::partial_sort(worst.begin(), worst.begin() + static_cast<std::ptrdiff_t>(shown), worst.end(), longer);
-        std::fprintf(
-            stderr,
-            "The longest frames after the first second (ms, wall/the game's thread; \"process\" is all threads):\n"
-            "%6s %8s %13s %13s %13s %8s %6s %5s %9s %6s\n",
-            "frame", "wall", "step", "world", "ui", "process", "woke", "waits", "preempted", "faults");
-        for (std::size_t rank = 0; rank < shown; ++rank) {
-            const Frame& frame = worst[rank];
-            std::fprintf(stderr, "%6zu %8.1f %6.1f/%6.1f %6.1f/%6.1f %6.1f/%6.1f %8.1f %6.1f %5ld %9ld %6ld\n",
-                         frame.index, frame.Wall(), frame.step.wall, frame.step.cpu, frame.world.wall, frame.world.cpu,
-                         frame.ui.wall, frame.ui.cpu, frame.processCpu, frame.lateWake, frame.waits, frame.preempted,
-                         frame.faults);
-        }
+        PrintWorst(skipped, "The longest frames after the first second", &Frame::Wall);
+        PrintWorst(skipped, "The frames after the first second with the most work on the game's thread",
+                   &Frame::ThreadCpu);
         double latest = 0;
         for (const Frame& frame : _frames)
             latest = std::max(latest, frame.lateWake);
@@ -164,7 +152,27 @@ private:
         long faults = 0;
 
         double Wall() const { return step.wall + world.wall + ui.wall; }
+        double ThreadCpu() const { return step.cpu + world.cpu + ui.cpu; }
     };
+
+    void PrintWorst(std::size_t skipped, const char* title, double (Frame::*measure)() const) const {
+        std::vector<Frame> worst(_frames.begin() + static_cast<std::ptrdiff_t>(std::min(skipped, _frames.size())),
+                                 _frames.end());
+        const auto larger = [&](const Frame& a, const Frame& b) { return (a.*measure)() > (b.*measure)(); };
+        const std::size_t shown = std::min(Listed, worst.size());
+        std::partial_sort(worst.begin(), worst.begin() + static_cast<std::ptrdiff_t>(shown), worst.end(), larger);
+        std::fprintf(stderr,
+                     "%s (ms, wall/the game's thread; \"process\" is all threads):\n"
+                     "%6s %8s %13s %13s %13s %8s %6s %5s %9s %6s\n",
+                     title, "frame", "wall", "step", "world", "ui", "process", "woke", "waits", "preempted", "faults");
+        for (std::size_t rank = 0; rank < shown; ++rank) {
+            const Frame& frame = worst[rank];
+            std::fprintf(stderr, "%6zu %8.1f %6.1f/%6.1f %6.1f/%6.1f %6.1f/%6.1f %8.1f %6.1f %5ld %9ld %6ld\n",
+                         frame.index, frame.Wall(), frame.step.wall, frame.step.cpu, frame.world.wall, frame.world.cpu,
+                         frame.ui.wall, frame.ui.cpu, frame.processCpu, frame.lateWake, frame.waits, frame.preempted,
+                         frame.faults);
+        }
+    }
 
     std::vector<Frame> _frames;
 };
@@ -245,6 +253,13 @@ void MeasureFrames(benchmark::State& state, Engine::OffscreenHost& host) {
     state.counters["resident"] = ProcessMemory::Now().resident;
     phases.Report(state);
     phases.Print(Engine::OffscreenHost::FramesPerSecond);
+    std::fprintf(
+        stderr,
+        "Against the aims: the whole process %.1f %% of one core (under 50); the longest frame after the first "
+        "second %.1f ms (at most 20); a frame's p99 %.1f ms on the processor, %.1f ms on the wall clock (within "
+        "16.7).\n",
+        state.counters["process_cpu"].value, state.counters["frame_worst"].value, state.counters["frame_cpu_p99"].value,
+        state.counters["frame_p99"].value);
 }
 
 void FramesDuringFights(benchmark::State& state) {

@@ -1,5 +1,8 @@
 #include "core/preferences.h"
 
+#include <exception>
+#include <utility>
+
 namespace Kestrava::Core {
 
 template <class T>
@@ -36,6 +39,21 @@ std::string MemoryPreferences::KeepCopy(std::string_view key, std::string_view r
         copy = std::string(key) + "." + std::string(reason) + "-" + std::to_string(number);
     SetString(copy, GetString(key, ""));
     return copy;
+}
+
+std::uint64_t MemoryPreferences::BeginFlush() {
+    FlushOutcome outcome{++_flushesBegun, {}};
+    try {
+        Flush();
+    } catch (const std::exception& error) {
+        outcome.error = error.what();
+    }
+    _flushOutcomes.push_back(std::move(outcome));
+    return _flushesBegun;
+}
+
+std::vector<FlushOutcome> MemoryPreferences::TakeFlushOutcomes() {
+    return std::exchange(_flushOutcomes, {});
 }
 
 } // namespace Kestrava::Core

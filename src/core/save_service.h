@@ -2,6 +2,8 @@
 
 #include "base/event.h"
 #include "core/save_data.h"
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,10 +31,13 @@ public:
     virtual SaveData& Load() = 0;
     /// Asks for a timed save.
     virtual void MarkDirty() = 0;
-    /// Never throws: a failure is logged with the reason.
+    /// Takes the document as it is now and has it written. Never throws: a failure is logged with the reason. The
+    /// write may end after the call, and `OnSaved` or `OnSaveFailed` tell of it then.
     virtual void SaveNow(std::string_view reason) = 0;
-    /// Advances the timed save by real seconds.
+    /// Advances the timed save by real seconds, and tells of the writes that have ended.
     virtual void Tick(float dt) = 0;
+    /// Waits until every save asked for so far is on the disk or has failed, and tells of each.
+    virtual void FinishWrites() {}
 
     virtual StoredDocumentNotice Notice() const { return StoredDocumentNotice::None; }
     /// Whether the latest save failed.
@@ -40,7 +45,7 @@ public:
 
     /// The moment for services that keep their own state to write it into the document.
     Event<SaveData&> OnBeforeSave;
-    /// After the document reached storage.
+    /// When the newest document taken reached storage: whatever it holds is kept from then on.
     Event<> OnSaved;
     /// At the first failure after a save that worked, or after the start: the game cannot save now.
     Event<> OnSaveFailed;
@@ -52,6 +57,10 @@ public:
     static constexpr std::string_view DefaultKey = "kestrava_profile";
 
     explicit SaveService(IPreferences& preferences, std::string_view key = DefaultKey);
+    SaveService(const SaveService&) = delete;
+    SaveService& operator=(const SaveService&) = delete;
+    /// Waits for the writes still under way; a failure among them is logged.
+    ~SaveService() override;
 
     SaveData& Data() override { return _data; }
     bool HasLoadedSave() const override { return _hasLoadedSave; }
@@ -59,6 +68,7 @@ public:
     void MarkDirty() override { _dirty = true; }
     void SaveNow(std::string_view reason) override;
     void Tick(float dt) override;
+    void FinishWrites() override;
     StoredDocumentNotice Notice() const override { return _notice; }
     bool Failing() const override { return _failing; }
 
@@ -66,6 +76,18 @@ private:
     std::optional<SaveData> ReadStoredDocument();
     /// Before the first save replaces a text that this version can't keep whole.
     void KeepCopy(std::string_view reason);
+    /// Tells of the writes that have ended; `raise` is false once the listeners may be gone.
+    void TakeOutcomes(bool raise = true);
+    void Fail(std::string_view reason, std::string_view message, bool raise);
+
+    /// A save whose write has not ended yet.
+    struct Write {
+        std::uint64_t flush = 0; ///< The preferences' flush that carries it.
+        std::uint64_t save = 0;  ///< Which save it was.
+        std::string reason;
+        float dirtySeconds = 0; ///< What the timed save had reached when the document was taken.
+        double ticked = 0;      ///< `_ticked` then.
+    };
 
     IPreferences& _preferences;
     std::string _key;
@@ -73,6 +95,9 @@ private:
     bool _hasLoadedSave = false;
     bool _dirty = false;
     float _dirtySeconds = 0;
+    double _ticked = 0; ///< Real seconds ticked in all, to put back the timed save's progress after a failed write.
+    std::uint64_t _saves = 0; ///< Saves asked for, including those that failed before their write.
+    std::deque<Write> _writes;
     bool _failing = false;
     StoredDocumentNotice _notice = StoredDocumentNotice::None;
 };

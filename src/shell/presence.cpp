@@ -26,7 +26,9 @@ void Presence::Leave() {
     const bool hadBank = IsBankWaiting();
     PayWaitingBank();
     WriteSnapshot();
+    // A game in the background may be ended without a word, so this save is on the disk before it goes on.
     _root.Save().SaveNow("pause");
+    _root.Save().FinishWrites();
     TrackSessionEnd();
     if (hadBank)
         _root.OnOfflineBankPaidOnLeaving.Raise();
@@ -47,6 +49,7 @@ void Presence::Return() {
 void Presence::Quit() {
     PayWaitingBank();
     _root.Save().SaveNow("quit");
+    _root.Save().FinishWrites();
 }
 
 void Presence::NoteStillHere() {

@@ -102,6 +102,39 @@ TEST_F(GameRootTest, APurchaseIsAcknowledgedToTheStoreOnlyOnceItIsSaved) {
     EXPECT_EQ(Stored().economy.gems, 200);
 }
 
+// Each purchase saves a whole document, so the store may hear of all of them once the newest document is on the disk,
+// and of none while only an older one is.
+TEST_F(GameRootTest, APurchaseIsAcknowledgedOnlyOnceTheNewestSaveIsOnTheDisk) {
+    Start();
+    const auto buy = [this] { root.Shop().Purchase("gems_100", Shop::OfferAnalyticsContext::Button("shop")); };
+    device.holdingWrites = true;
+    buy();
+    const std::uint64_t first = device.flushesBegun;
+    scene.Step(0.3);
+    EXPECT_THAT(store.unacknowledged, ElementsAre("gems_100"));
+    buy();
+    device.EndWrites(first);
+    scene.Step(0.3);
+    EXPECT_THAT(store.unacknowledged, ElementsAre("gems_100", "gems_100"));
+    device.EndWrites(device.flushesBegun);
+    scene.Step(0.3);
+    EXPECT_TRUE(store.unacknowledged.empty());
+}
+
+// A game in the background may be ended at any moment, and one that quits is gone.
+TEST_F(GameRootTest, LeavingAndQuittingWaitForTheirSavesToReachTheDisk) {
+    Start();
+    const auto buy = [this] { root.Shop().Purchase("gems_100", Shop::OfferAnalyticsContext::Button("shop")); };
+    device.holdingWrites = true;
+    buy();
+    scene.SetBackground(true);
+    EXPECT_TRUE(store.unacknowledged.empty());
+    scene.SetBackground(false);
+    buy();
+    scene.Quit();
+    EXPECT_TRUE(store.unacknowledged.empty());
+}
+
 // The reasons show in the log when a save fails; a failed save is only logged, and the game goes on.
 TEST_F(GameRootTest, EachTransactionIsSavedAtOnceUnderItsOwnReason) {
     Start();

@@ -23,6 +23,9 @@ struct Device : MemoryPreferences,
     std::vector<std::string> trail;
     /// Each write fails, as on a full disk.
     bool refusingWrites = false;
+    /// Writes begun from now on end only when the test ends them, or waits for them, as on a slow disk.
+    bool holdingWrites = false;
+    std::uint64_t flushesBegun = 0;
 
     GameEnvironment Environment(Shop::IStoreAdapter& store) {
         const ServiceKeys keys{"0000000000000001", "0000000000000002", "key", "key"};
@@ -43,6 +46,28 @@ struct Device : MemoryPreferences,
         if (refusingWrites)
             throw IoError("disk full");
     }
+    std::uint64_t BeginFlush() override {
+        if (!holdingWrites)
+            EndWrites(flushesBegun + 1);
+        return ++flushesBegun;
+    }
+    /// Ends the writes up to flush `number` with one write, as the disk's writer does.
+    void EndWrites(std::uint64_t number) {
+        FlushOutcome outcome{number, {}};
+        try {
+            Flush();
+        } catch (const std::exception& error) {
+            outcome.error = error.what();
+        }
+        _ended.push_back(std::move(outcome));
+        _endedUpTo = number;
+    }
+    std::vector<FlushOutcome> TakeFlushOutcomes() override { return std::exchange(_ended, {}); }
+    void WaitForFlushes() override {
+        if (_endedUpTo < flushesBegun)
+            EndWrites(flushesBegun);
+    }
+
     void ReportEvent(std::string_view name, std::string_view) override { trail.emplace_back(name); }
     void Ask(const ReviewConfirmation&) override { throw Error("no store"); }
 
@@ -72,6 +97,10 @@ struct Device : MemoryPreferences,
     void SetAdvertiserIdCollection(bool) override {}
     void ReportAppActivation() override {}
     void LogPurchase(const Services::SocialPurchase&) override {}
+
+private:
+    std::vector<FlushOutcome> _ended;
+    std::uint64_t _endedUpTo = 0;
 };
 
 struct Manager : Engine::Component, IFightManager {

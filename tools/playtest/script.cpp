@@ -60,7 +60,7 @@ std::span<const Script::Command> Script::Commands() {
         {"where", "TARGET", "prints an element's centre, in pixels from the top left", &Script::Where},
         {"state", "", "prints the live save document", &Script::State},
         {"shot", "FILE.png", "draws the frame", &Script::Shot},
-        {"crash", "", "exits at once, without quitting the game", &Script::Crash},
+        {"crash", "", "exits at once, without quitting the game, once its saves are on the disk", &Script::Crash},
     };
     return All;
 }
@@ -166,6 +166,8 @@ void Script::Shot(const Words& words) {
 }
 
 void Script::Crash(const Words&) {
+    // The saves asked for are written a moment later, off the game's thread; the kill trial covers that moment.
+    _game.Root().Save().FinishWrites();
     std::_Exit(0);
 }
 

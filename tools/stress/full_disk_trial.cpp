@@ -147,6 +147,7 @@ std::string FullDiskTrial(std::int64_t seed, const std::string& fileSystem) {
         game->Quit();
         game.emplace(options);
         PlayOn(*game);
+        game->Root().Save().FinishWrites(); // Every write of this game meets the full disk.
     }
     Require(log.Contains("[Save] Write failed"), "The failure was not logged.");
     Require(ReadFile(folder + "/preferences.json") == oldSave, "The old save was changed.");

@@ -77,6 +77,8 @@ private:
         bought.worth -= cost;
         _send(bought);
         Require(_root.State().TryBuySkill(skill), "The purchase was refused.");
+        // The purchase counts once its save is on the disk, which the writer reaches a little later.
+        _root.Save().FinishWrites();
         Tell(Holdings::Moment::Acknowledged);
         _game.Host().Step();
     }
@@ -91,6 +93,7 @@ private:
         _send(bought);
         _game.Press(_game.Reach("store-confirm"), 0);
         Require(paid, "The store refused the purchase.");
+        _root.Save().FinishWrites();
         Tell(Holdings::Moment::Acknowledged);
         _game.Host().Step();
     }
