@@ -5,6 +5,8 @@
 #include "platform/animation/ik/full_body_ik.h"
 #include "platform/physics/ragdoll/ragdoll.h"
 #include "platform/scene/scene.h"
+#include "presentation/fighter/anatomy/fighter_foot_ik_utility.h"
+#include "presentation/fighter/defense/attack_defense_classifier.h"
 #include "presentation/fighter/defense/fighter_defense_controller.h"
 #include "presentation/fighter/locomotion/fighter_size_controller.h"
 #include "presentation/fighter/puppet/knockout.h"
@@ -61,9 +63,14 @@ void RunningStrike::Aim() const {
 
 const Strike* RunningStrike::BlowThroughGuard() const {
     // A knockout is left to the clip's own guard: the fall that it starts is tuned from that pose, and a body thrown
-    // from another one may land through the floor or fail to lie flat.
+    // from another one may land through the floor or fail to lie flat. A kick to the body is the exception: it comes
+    // in under the gloves, and the elbow that it would cut through swings aside before the fall begins.
     using enum AttackOutcome;
-    if (!_entered || _ended || _strike.outcome == Block || _strike.outcome == Evade || _strike.outcome == Knockout) {
+    const AttackDefinition& definition = _strike.Definition();
+    const bool bodyKick = FighterFootIKUtility::IsFoot(definition.attackingBodyPart) &&
+                          AttackDefenseClassifier::GetZone(definition.target) == BlockZone::Middle;
+    const bool keptGuard = _strike.outcome == Knockout && !bodyKick;
+    if (!_entered || _ended || _strike.outcome == Block || _strike.outcome == Evade || keptGuard) {
         return nullptr;
     }
     return &_strike;

@@ -29,7 +29,8 @@ public:
     void Aim() const;
 
     /// The blow that the defender's guard must make way for, while it is under way: none for a block, which is
-    /// meant to meet it, for an evade, which takes the whole body out of its way, and for a knockout.
+    /// meant to meet it, for an evade, which takes the whole body out of its way, and for a knockout other than a
+    /// kick to the body.
     const Strike* BlowThroughGuard() const;
 
     /// Ends it, and the defence that it started.
