@@ -338,5 +338,29 @@ TEST_F(StrikeTest, SizesNeverCompound) {
     EXPECT_FLOAT_EQ(attacker.Parts().Model().WorldScale().y, 0.9f);
 }
 
+// A big man's rear uppercut parts the guard further than the arm can swing round its shoulder. Closing from that
+// shift, the forearm would hang where the swing holds it and then jump off at full speed.
+TEST(GuardOpening, ClosesFromWhereTheArmIsSeen) {
+    using enum HumanBone;
+    Scene scene;
+    const Sparring sparring{scene, {Core::FighterSize::Brute, Core::FighterSize::Brute}};
+    sparring.Run(0.3);
+    sparring.Left().PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::RightHandUppercutJaw), Miss);
+    const Animator& guard = *sparring.Right().Parts().animator;
+    std::vector<std::array<Vec3, 2>> frames;
+    for (int frame = 0; frame < 80; ++frame) {
+        sparring.Step();
+        frames.push_back({guard.Bone(LeftLowerArm)->Position(), guard.Bone(LeftHand)->Position()});
+    }
+    float sharpest = 0.0f;
+    for (std::size_t frame = 2; frame < frames.size(); ++frame) {
+        for (std::size_t bone = 0; bone < 2; ++bone) {
+            const Vec3 carried = 2.0f * frames[frame - 1][bone] - frames[frame - 2][bone];
+            sharpest = std::max(sharpest, glm::distance(frames[frame][bone], carried));
+        }
+    }
+    EXPECT_LT(sharpest, 0.06f);
+}
+
 } // namespace
 } // namespace Varkos::Fighter

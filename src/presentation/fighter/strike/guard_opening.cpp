@@ -207,6 +207,13 @@ void GuardOpening::Follow(const Strike* blow, const FighterParts& guard, float s
     bool settled = true;
     for (const Limb arm : Arms) {
         _held[arm] = path ? Widened(_held[arm], ClearingShift(*path, guard, arm)) : Vec3{0.0f};
+        if (!path) {
+            // The guard closes from where the hand is seen: a shift that grew past the arm's swing would otherwise
+            // unwind unseen, and the hand would set off at full speed once it came within the swing.
+            const Vec3 hand = guard.animator->Bone(BonesOf(arm).end)->Position();
+            const Vec3 shoulder = guard.animator->Bone(BonesOf(arm).upper)->Position();
+            _shift[arm] = KeptInSwing(hand, _shift[arm], shoulder);
+        }
         _shift[arm] = SmoothDamp(_shift[arm], _held[arm], _velocity[arm], limb ? OpenSeconds : CloseSeconds,
                                  MaxHandSpeed, seconds);
         _elbowHeld[arm] = path ? Widened(_elbowHeld[arm], ElbowClearingShift(*path, guard, arm)) : Vec3{0.0f};
