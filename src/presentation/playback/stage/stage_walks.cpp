@@ -319,10 +319,11 @@ Routine Carry(Handle<GameObject> fighter, const RoundedPath& way, const Gathered
 constexpr float RunPace = 6.07f;
 /// Metres by which the corner of a runner's way is rounded: he cuts it on the move, as a runner does, instead of
 /// stopping dead to turn.
-constexpr float RunCornerRadius = 0.4f;
+constexpr float RunCornerRadius = 0.55f;
 /// Metres by which that rounding cuts inside the corner, where he is level with the one who stays: the corner lies
-/// this much deeper and farther out, so that he still passes wholly behind him.
-constexpr float RunCornerCut = 0.1f;
+/// this much deeper, so that he still passes wholly behind him. It lies straight behind where he stands, the way that
+/// he faces as he sets off, so that his first strides do not drag his feet sideways.
+constexpr float RunCornerCut = 0.14f;
 /// Degrees a second, each second, by which a runner's turn gathers and sheds. His feet reach far from his root in the
 /// run, so a turn that gathers faster flings them round the corner in a jerk.
 constexpr float RunTurnAcceleration = 3000;
@@ -445,7 +446,7 @@ Routine StageWalks::WalkOff(Handle<GameObject> fighter, Handle<GameObject> staye
     // his root; once he faces his way, they step back to his run.
     HeldFeet feet(*fighter);
     co_await TurnToward(fighter, lane, deadline, feet.hold);
-    const Vec3 corner = lane + (WorldForward + WorldRight) * RunCornerCut;
+    const Vec3 corner = lane + WorldForward * RunCornerCut;
     const Vec3 points[] = {fighter->GetTransform().Position(), corner, exit + WorldForward * RunCornerCut};
     co_await RunAlong(fighter, RoundedPath(points, RunCornerRadius), deadline);
     feet.LetGoAtOnce();
