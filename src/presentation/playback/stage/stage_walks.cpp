@@ -151,7 +151,7 @@ float GetClearLaneDepth(GameObject& leaving, GameObject& stayer) {
 constexpr float Flesh = 0.15f;
 /// Metres by which the corners of a carried body's way are rounded, and the most by which the rounding cuts inside
 /// them.
-constexpr float CarryCornerRadius = 0.4f;
+constexpr float CarryCornerRadius = 0.45f;
 constexpr float CarryCornerCut = 0.36f * CarryCornerRadius;
 /// The share of the walk-off's time in which a carried body is laid along the lane, his limbs gathered. Quicker, a hand
 /// would whip round; slower, his near arm would still be out as he passes behind the one who stays.
