@@ -189,7 +189,8 @@ float FenceClearance(Vec3 point) {
 }
 
 // A knocked-out opponent, as he fell, is carried off behind the winner within the second. However wide he lies, his
-// limbs go by the winner's feet and keep off the fence wherever the picture shows them, and nothing of him jumps.
+// limbs go by the winner's feet and keep off the fence wherever the picture shows them, and nothing of him jumps or
+// jolts round a bend of his way.
 TEST_F(StageWalksTest, AKnockedOutOpponentIsCarriedOffBehindThePlayerAndOffTheFence) {
     using enum Core::FighterSize;
     for (const SparringSizes sizes : {SparringSizes{Normal, Normal}, SparringSizes{Brute, Brute}}) {
@@ -211,8 +212,10 @@ TEST_F(StageWalksTest, AKnockedOutOpponentIsCarriedOffBehindThePlayerAndOffTheFe
         std::array<Vec3, HumanBoneCount> last{};
         for (const HumanBone bone : AllHumanBones)
             last[static_cast<std::size_t>(bone)] = body.Bone(bone)->Position();
+        std::array<Vec3, HumanBoneCount> beforeLast = last;
         float nearestFence = 1e9f;
         float longestStep = 0;
+        float hardestJolt = 0;
         bool met = false;
         const double start = sized.GetTime().Now();
         const RoutineHandle walk = pair.Left().StartRoutine(walks.MoveOutgoing(loser, winner, OutgoingGait::Carried));
@@ -220,8 +223,12 @@ TEST_F(StageWalksTest, AKnockedOutOpponentIsCarriedOffBehindThePlayerAndOffTheFe
             pair.Step();
             for (const HumanBone bone : AllHumanBones) {
                 const Vec3 at = body.Bone(bone)->Position();
-                longestStep =
-                    std::max(longestStep, glm::distance(at, std::exchange(last[static_cast<std::size_t>(bone)], at)));
+                const auto index = static_cast<std::size_t>(bone);
+                // Where his last two frames would carry him: a bone far from it jolted.
+                if (frame > 0 && std::abs(at.x) < 2.2f)
+                    hardestJolt = std::max(hardestJolt, glm::distance(at, 2.0f * last[index] - beforeLast[index]));
+                beforeLast[index] = last[index];
+                longestStep = std::max(longestStep, glm::distance(at, std::exchange(last[index], at)));
                 if (std::abs(at.x) < 2.2f)
                     nearestFence = std::min(nearestFence, FenceClearance(at));
                 met |= at.x > stayerLow.x && at.x < stayerHigh.x && at.z > stayerLow.z && at.z < stayerHigh.z;
@@ -233,6 +240,7 @@ TEST_F(StageWalksTest, AKnockedOutOpponentIsCarriedOffBehindThePlayerAndOffTheFe
         EXPECT_GT(nearestFence, 0.1f) << "he reached the fence";
         // He goes some 5 m in the second; a bone that jumped would go twice its frame's share.
         EXPECT_LT(longestStep, 0.22f);
+        EXPECT_LT(hardestJolt, 0.06f) << "his way turned too sharply for his pace";
     }
 }
 

@@ -35,8 +35,11 @@ RoundedPath::RoundedPath(std::span<const Vec3> points, float cornerRadius) {
         const Vec3 before = points[corner - 1];
         const Vec3 at = points[corner];
         const Vec3 after = points[corner + 1];
+        // A side shared with another corner gives each half of it; one that ends the path gives its corner all.
+        const float beforeShare = corner == 1 ? 1.0f : 0.5f;
+        const float afterShare = corner + 2 == points.size() ? 1.0f : 0.5f;
         const float radius =
-            std::min({cornerRadius, 0.5f * glm::distance(before, at), 0.5f * glm::distance(at, after)});
+            std::min({cornerRadius, beforeShare * glm::distance(before, at), afterShare * glm::distance(at, after)});
         AddCorner(_points, TowardsBy(at, before, radius), at, TowardsBy(at, after, radius));
     }
     if (points.size() > 1) {

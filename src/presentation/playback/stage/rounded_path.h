@@ -12,7 +12,7 @@ namespace Varkos::Fighter {
 class RoundedPath {
 public:
     /// `points` are the start, the corners and the end. No corner is rounded by more than `cornerRadius`, nor by more
-    /// than half of either of its sides.
+    /// than half of a side that it shares with another corner, nor by more than the whole of the first or last side.
     RoundedPath(std::span<const Vec3> points, float cornerRadius);
 
     float Length() const { return _lengths.back(); }

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <span>
 #include <vector>
@@ -150,7 +151,7 @@ float GetClearLaneDepth(GameObject& leaving, GameObject& stayer) {
 constexpr float Flesh = 0.15f;
 /// Metres by which the corners of a carried body's way are rounded, and the most by which the rounding cuts inside
 /// them.
-constexpr float CarryCornerRadius = 0.3f;
+constexpr float CarryCornerRadius = 0.45f;
 constexpr float CarryCornerCut = 0.36f * CarryCornerRadius;
 /// The share of the walk-off's time in which a carried body is laid along the lane, his limbs gathered. Quicker, a hand
 /// would whip round; slower, his near arm would still be out as he passes behind the one who stays.
@@ -220,9 +221,12 @@ struct Footprint {
     float far = 0;                    ///< His greatest world z.
 };
 
-/// Metres between the points at which a carried body's lane is worked out, and over which it is smoothed.
+/// Metres between the points at which a carried body's lane is worked out.
 constexpr float LaneStep = 0.05f;
-constexpr float LaneSmoothing = 0.3f;
+/// Metres over which the carried body comes forward from the lane to the exit's depth, for each metre that he comes
+/// forward, and at the least: he is carried fast, and a sharper bend would fling his far end round it.
+constexpr float LaneEasingPerMetre = 1.3f;
+constexpr float ShortestLaneEasing = 0.6f;
 
 /// The depth at which a body whose centre is at `x` keeps every bone behind the one who stays, where the two are
 /// level; `elsewhere` where they are not.
@@ -237,9 +241,10 @@ float NeededDepth(std::span<const Vec3> bones, float flesh, const Footprint& sta
     return depth;
 }
 
-/// The way of a carried body's centre from where he lies, `fromX`, to the `exit`: back as far as he must be to pass
-/// wholly behind the one who stays, and no farther, so that he keeps off the fence; forward to the exit's depth as
-/// soon as he is by. Smoothed so that he eases into and out of the lane, but never shallower than it must be.
+/// The way of a carried body's centre from where he lies, `fromX`, to the `exit`: back into a straight lane as deep as
+/// he must be anywhere to pass wholly behind the one who stays, and forward to the exit's depth on a gentle bend once
+/// he is by. A lane that followed each bone's need rose and fell by centimetres within a stride, and the body, carried
+/// at some 7 m/s, jolted at each of them.
 std::vector<Vec3> LanePoints(std::span<const Vec3> bones, float flesh, const Footprint& stayer, float fromX, Vec3 exit,
                              float leastDepth) {
     std::vector<float> xs;
@@ -247,38 +252,39 @@ std::vector<Vec3> LanePoints(std::span<const Vec3> bones, float flesh, const Foo
         xs.push_back(x);
     xs.push_back(exit.x);
     std::vector<float> needed;
-    for (const float x : xs)
+    float depth = exit.z;
+    for (const float x : xs) {
         needed.push_back(NeededDepth(bones, flesh, stayer, x, leastDepth, exit.z));
-    const auto window = static_cast<std::ptrdiff_t>(LaneSmoothing / LaneStep);
-    const auto over = [&](std::ptrdiff_t at, auto&& each) {
-        for (std::ptrdiff_t near = std::max<std::ptrdiff_t>(0, at - window);
-             near <= std::min<std::ptrdiff_t>(std::ssize(xs) - 1, at + window); ++near)
-            each(near);
-    };
-    // The greatest need near each point, then the mean of those: never below the need at the point itself.
-    std::vector<float> widest(xs.size());
-    for (std::ptrdiff_t at = 0; at < std::ssize(xs); ++at)
-        over(at, [&](std::ptrdiff_t near) { widest[at] = std::max(widest[at], needed[near]); });
-    // The first corner, where he is drawn back into the lane, gets the whole of its rounding: the lane starts two
-    // radii along, so that the corner is not cut short into a jerk. Until then he keeps the deepest that the lane
-    // needs there, so that the straight way to it passes behind the one who stays.
-    float cornerDepth = widest.front();
-    std::vector<Vec3> points;
-    for (std::ptrdiff_t at = 0; at < std::ssize(xs); ++at) {
-        if (xs[at] > fromX - 2 * CarryCornerRadius) {
-            cornerDepth = std::max(cornerDepth, widest[at]);
-            continue;
-        }
-        float sum = 0;
-        int count = 0;
-        over(at, [&](std::ptrdiff_t near) {
-            sum += widest[near];
-            ++count;
-        });
-        const float depth = sum / static_cast<float>(count);
-        points.push_back({xs[at], 0, points.empty() ? std::max(depth, cornerDepth) : depth});
+        depth = std::max(depth, needed.back());
     }
-    points.insert(points.begin(), {fromX, 0, cornerDepth});
+    if (depth <= exit.z)
+        return {};
+    // The lane runs straight from his corner at the deepest that he must be anywhere; then he eases forward, the
+    // bend's curvature rising and falling smoothly, as early as that keeps him behind the one who stays, and keeps the
+    // exit's depth.
+    const float easing = std::max(ShortestLaneEasing, LaneEasingPerMetre * (depth - exit.z));
+    const auto eased = [&](std::ptrdiff_t from, std::ptrdiff_t at) {
+        const float share = std::min(1.0f, (xs[from] - xs[at]) / easing);
+        return exit.z + (depth - exit.z) * 0.5f * (1 + std::cos(std::numbers::pi_v<float> * share));
+    };
+    const auto keepsBehind = [&](std::ptrdiff_t from) {
+        for (std::ptrdiff_t at = from; at < std::ssize(xs); ++at) {
+            if (eased(from, at) < needed[at])
+                return false;
+        }
+        return true;
+    };
+    std::ptrdiff_t from = std::ssize(xs) - 1;
+    while (from > 0 && keepsBehind(from - 1))
+        --from;
+    std::vector<Vec3> points{{fromX, 0, depth}};
+    if (from > 0)
+        points.push_back({xs[from], 0, depth});
+    for (std::ptrdiff_t at = from + 1; at < std::ssize(xs); ++at) {
+        points.push_back({xs[at], 0, eased(from, at)});
+        if (xs[from] - xs[at] >= easing)
+            break;
+    }
     return points;
 }
 
@@ -313,10 +319,11 @@ Routine Carry(Handle<GameObject> fighter, const RoundedPath& way, const Gathered
 constexpr float RunPace = 6.07f;
 /// Metres by which the corner of a runner's way is rounded: he cuts it on the move, as a runner does, instead of
 /// stopping dead to turn.
-constexpr float RunCornerRadius = 0.4f;
+constexpr float RunCornerRadius = 0.55f;
 /// Metres by which that rounding cuts inside the corner, where he is level with the one who stays: the corner lies
-/// this much deeper and farther out, so that he still passes wholly behind him.
-constexpr float RunCornerCut = 0.1f;
+/// this much deeper, so that he still passes wholly behind him. It lies straight behind where he stands, the way that
+/// he faces as he sets off, so that his first strides do not drag his feet sideways.
+constexpr float RunCornerCut = 0.14f;
 /// Degrees a second, each second, by which a runner's turn gathers and sheds. His feet reach far from his root in the
 /// run, so a turn that gathers faster flings them round the corner in a jerk.
 constexpr float RunTurnAcceleration = 3000;
@@ -439,7 +446,7 @@ Routine StageWalks::WalkOff(Handle<GameObject> fighter, Handle<GameObject> staye
     // his root; once he faces his way, they step back to his run.
     HeldFeet feet(*fighter);
     co_await TurnToward(fighter, lane, deadline, feet.hold);
-    const Vec3 corner = lane + (WorldForward + WorldRight) * RunCornerCut;
+    const Vec3 corner = lane + WorldForward * RunCornerCut;
     const Vec3 points[] = {fighter->GetTransform().Position(), corner, exit + WorldForward * RunCornerCut};
     co_await RunAlong(fighter, RoundedPath(points, RunCornerRadius), deadline);
     feet.LetGoAtOnce();
@@ -462,7 +469,9 @@ Routine StageWalks::CarryOff(Handle<GameObject> fighter, Handle<GameObject> stay
         for (const Vec3 point : LanePoints(body.Turned(turn), body.flesh, footprint, start.x, exit, leastDepth))
             points.push_back(point);
     }
-    points.push_back(exit);
+    // A lane that is still easing forward at the exit leaves from where it is.
+    if (points.back().x > exit.x)
+        points.push_back(exit);
     const Vec3 fromCentre = body.centre - Horizontal(fighter->GetTransform().Position());
     co_await Carry(fighter, RoundedPath(points, CarryCornerRadius), limbs, fromCentre, turn, deadline, seconds);
 }
