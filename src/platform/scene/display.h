@@ -13,6 +13,9 @@ struct Display {
     /// What the world drew afresh in the frame at hand, and the colour that it leaves under the rest of the screen.
     /// The UI, which is laid over it, needs to know, and empties the rectangle when it has drawn.
     Rect repainted;
+    /// Within the visible part, the world repaints whole squares of this many pixels, counted from the screen's top
+    /// left: the UI lays its tiles over it in squares of this size, blending each anew over what the world left.
+    static constexpr int RepaintCell = 16;
     Color background{0, 0, 0, 1};
 
     /// A window has no notch or rounded corner to keep clear of.

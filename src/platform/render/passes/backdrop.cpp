@@ -19,8 +19,8 @@ constexpr float MostStretch = 1.25f;
 
 } // namespace
 
-void Backdrop::Draw(const std::vector<MeshRenderer*>& scenery, const View& view, Color background, GpuAssets& assets,
-                    std::int64_t frame) {
+bool Backdrop::Prepare(const std::vector<MeshRenderer*>& scenery, const View& view, Color background, GpuAssets& assets,
+                       std::int64_t frame) {
     Content content{{}, view.rotation, view.pixelsPerMetre, background};
     for (const MeshRenderer* piece : scenery)
         content.pieces.push_back(
@@ -45,18 +45,29 @@ void Backdrop::Draw(const std::vector<MeshRenderer*>& scenery, const View& view,
         PaintSome(view, wanted, assets);
 
     const bool serves = _picture && _content.pixelsPerMetre == view.pixelsPerMetre && wanted.Within(_area) == wanted;
-    if (const std::optional<PixelRect> source =
-            !serves && isRescaled ? StretchedSource(wanted, view.pixelsPerMetre) : std::nullopt) {
-        RenderTarget::BindScreen(view.screen.Size());
-        _picture->CopyOut(source->min, source->Size(), view.visible.min, wanted.Size());
+    std::optional<PixelRect> source =
+        !serves && isRescaled ? StretchedSource(wanted, view.pixelsPerMetre) : std::nullopt;
+    if (!source) {
+        if (!serves || content != _content) {
+            _painting.emplace(content, AreaAround(wanted));
+            PaintSome(view, wanted, assets, std::numeric_limits<int>::max());
+        }
+        source = wanted.Moved(-_area.min);
+    }
+    const Shown shown{_pictureNumber, *source, view.visible};
+    return std::exchange(_shown, shown) == shown;
+}
+
+void Backdrop::Show(const View& view, const PixelRect& area) const {
+    RenderTarget::BindScreen(view.screen.Size());
+    if (_shown->source.Size() != _shown->visible.Size()) {
+        // A stretched part is not cut, since its pixels depend on those around them.
+        _picture->CopyOut(_shown->source.min, _shown->source.Size(), _shown->visible.min, _shown->visible.Size());
         return;
     }
-    if (!serves || content != _content) {
-        _painting.emplace(content, AreaAround(wanted));
-        PaintSome(view, wanted, assets, std::numeric_limits<int>::max());
-    }
-    RenderTarget::BindScreen(view.screen.Size());
-    _picture->CopyOut(wanted.min - _area.min, wanted.Size(), view.visible.min, wanted.Size());
+    const PixelRect cut = area.Within(_shown->visible);
+    if (!cut.IsEmpty())
+        _picture->CopyOut(_shown->source.min + (cut.min - _shown->visible.min), cut.Size(), cut.min, cut.Size());
 }
 
 void Backdrop::WarmUp(const View& view) {
@@ -140,6 +151,7 @@ void Backdrop::PaintSome(const View& view, const PixelRect& wanted, GpuAssets& a
         _content = std::move(painting.content);
         _area = painting.area;
         _picture.emplace(std::move(painting.picture));
+        ++_pictureNumber;
     }
     _painting.reset();
 }

@@ -21,10 +21,13 @@ public:
     /// nanoseconds a pixel on one core, so that such a frame takes a few milliseconds more than an ordinary one.
     static constexpr int PixelsPerFrame = 32 * 1024;
 
-    /// Fills the visible part of the screen, after painting the picture anew if it no longer serves. `frame` numbers
-    /// the frames, so that a zoom can be told from two drawings far apart.
-    void Draw(const std::vector<MeshRenderer*>& scenery, const View& view, Color background, GpuAssets& assets,
-              std::int64_t frame);
+    /// Makes the picture ready for a frame, painting it anew if it no longer serves. `frame` numbers the frames, so
+    /// that a zoom can be told from two drawings far apart. Answers whether the visible part shows exactly what it
+    /// showed in the last frame, so that a frame may restore only the parts of it that something was drawn over.
+    bool Prepare(const std::vector<MeshRenderer*>& scenery, const View& view, Color background, GpuAssets& assets,
+                 std::int64_t frame);
+    /// Fills `area` of the visible part of the screen with what `Prepare` made ready for `view`.
+    void Show(const View& view, const PixelRect& area) const;
     /// Stretches a small picture onto the visible part of the screen, which the next drawing covers.
     static void WarmUp(const View& view);
 
@@ -72,9 +75,20 @@ private:
     /// picture does not hold all of it, or would have to be stretched too far.
     std::optional<PixelRect> StretchedSource(const PixelRect& wanted, float pixelsPerMetre) const;
 
+    /// How the visible part is filled: the part of the picture, by its number, copied or stretched onto it.
+    struct Shown {
+        int picture = 0;
+        PixelRect source;
+        PixelRect visible;
+
+        bool operator==(const Shown&) const = default;
+    };
+
     Content _content; ///< As painted.
     PixelRect _area;  ///< What the picture covers of the view's plane.
     std::optional<RenderTarget> _picture;
+    int _pictureNumber = 0;      ///< Counts the pictures put to use.
+    std::optional<Shown> _shown; ///< By the last frame.
     std::optional<Painting> _painting;
     std::optional<RenderTarget> _large; ///< Where a painting is supersampled, kept for the next one of its size.
     std::int64_t _lastFrame = -1;

@@ -96,6 +96,9 @@ void Renderer::WarmUpNextShader() {
     RenderTarget::BindScreen(_size);
 }
 
+// The world repaints whole tiles, so that a tile laid anew over it is never blended twice over what it left.
+static_assert(Display::RepaintCell == Grid<int>::CellPixels);
+
 TileChoice Renderer::ChooseTiles(const Display& screen, bool isMended) const {
     const Rect& fresh = screen.repainted;
     // The world counts from the bottom of the screen and the UI from its top.
