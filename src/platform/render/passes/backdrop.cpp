@@ -26,8 +26,9 @@ bool Backdrop::Prepare(const std::vector<MeshRenderer*>& scenery, const View& vi
         content.pieces.push_back(
             {piece->GetMesh(), piece->GetTransform().WorldMatrix(), piece->materials, piece->overrides});
 
-    // A long career passes through many arenas, whose pictures would add up to more than the rest of the game.
-    if (content.pieces != _content.pieces)
+    // A long career passes through many arenas, whose pictures would add up to more than the rest of the game. They
+    // are let go once, as new scenery is first met, and not again while its picture is painted.
+    if (content.pieces != _content.pieces && (!_painting || _painting->content.pieces != content.pieces))
         assets.ForgetTextures();
 
     const PixelRect wanted = view.visible.Moved(view.origin);
@@ -39,7 +40,9 @@ bool Backdrop::Prepare(const std::vector<MeshRenderer*>& scenery, const View& vi
 
     const bool isRescaled = isNextFrame && content != _content && IsRescaled(content);
     const bool isPanningOut = isNextFrame && content == _content && IsNearEdge(wanted);
-    if (((isRescaled && isScaleSteady) || isPanningOut) && !_painting)
+    // New scenery seen as before: the old picture shows until the new one is done, as after a zoom.
+    const bool isRedressed = isNextFrame && content.pieces != _content.pieces && IsRedressed(content);
+    if (((isRescaled && isScaleSteady) || isPanningOut || isRedressed) && !_painting)
         _painting.emplace(content, AreaAround(wanted));
     if (_painting)
         PaintSome(view, wanted, assets);
@@ -48,7 +51,7 @@ bool Backdrop::Prepare(const std::vector<MeshRenderer*>& scenery, const View& vi
     std::optional<PixelRect> source =
         !serves && isRescaled ? StretchedSource(wanted, view.pixelsPerMetre) : std::nullopt;
     if (!source) {
-        if (!serves || content != _content) {
+        if (!serves || (content != _content && !(isRedressed && _painting))) {
             _painting.emplace(content, AreaAround(wanted));
             PaintSome(view, wanted, assets, std::numeric_limits<int>::max());
         }
@@ -101,6 +104,11 @@ bool Backdrop::IsNearEdge(const PixelRect& wanted) const {
 
 bool Backdrop::IsRescaled(const Content& content) const {
     return content.pieces == _content.pieces && content.rotation == _content.rotation &&
+           content.background == _content.background;
+}
+
+bool Backdrop::IsRedressed(const Content& content) const {
+    return content.rotation == _content.rotation && content.pixelsPerMetre == _content.pixelsPerMetre &&
            content.background == _content.background;
 }
 

@@ -13,8 +13,8 @@ namespace Kestrava::Engine {
 /// The scenery, kept as a picture that is larger than what is seen, so that a frame only has to copy a part of it.
 /// While the camera zooms from one frame to the next, the picture is stretched rather than painted in every frame.
 /// Once the scale stands still, the picture is painted anew a band at a time over the next frames, and stretched
-/// until it is done; so it is too, around the camera, once the camera has panned near its edge. Anything else that
-/// the picture no longer serves has it painted at once.
+/// until it is done; so it is too, around the camera, once the camera has panned near its edge, and once the scenery
+/// changes, while the old picture still shows. Anything else that the picture no longer serves has it painted at once.
 class Backdrop {
 public:
     /// How much of a picture, in its supersampled pixels, is painted in a frame after a zoom. The scenery costs tens of
@@ -71,6 +71,8 @@ private:
     bool IsNearEdge(const PixelRect& wanted) const;
     /// Whether nothing but the scale differs from the picture.
     bool IsRescaled(const Content& content) const;
+    /// Whether the scenery alone may differ from the picture.
+    bool IsRedressed(const Content& content) const;
     /// The part of the picture that shows, at its own scale, what `wanted` shows at `pixelsPerMetre`; none when the
     /// picture does not hold all of it, or would have to be stretched too far.
     std::optional<PixelRect> StretchedSource(const PixelRect& wanted, float pixelsPerMetre) const;
