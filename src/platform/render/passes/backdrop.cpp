@@ -42,9 +42,14 @@ bool Backdrop::Prepare(const std::vector<MeshRenderer*>& scenery, const View& vi
     const bool isPanningOut = isNextFrame && content == _content && IsNearEdge(wanted);
     // New scenery seen as before: the old picture shows until the new one is done, as after a zoom.
     const bool isRedressed = isNextFrame && content.pieces != _content.pieces && IsRedressed(content);
-    if (((isRescaled && isScaleSteady) || isPanningOut || isRedressed) && !_painting)
+    if (((isRescaled && isScaleSteady) || isPanningOut || isRedressed) && !_painting) {
         _painting.emplace(content, AreaAround(wanted));
-    if (_painting)
+        for (const Piece& piece : content.pieces)
+            assets.Prefetch(piece.materials, piece.overrides);
+    }
+    // Its textures are decoded on threads of their own meanwhile, which a frame would otherwise wait for.
+    const auto isReady = [&](const Piece& piece) { return assets.IsReady(piece.materials, piece.overrides); };
+    if (_painting && std::ranges::all_of(_painting->content.pieces, isReady))
         PaintSome(view, wanted, assets);
 
     const bool serves = _picture && _content.pixelsPerMetre == view.pixelsPerMetre && wanted.Within(_area) == wanted;

@@ -80,6 +80,7 @@ void WorldPainter::WarmUp(const View& view) {
 PixelRect WorldPainter::PaintVisiblePart(const Scene& scene, const View& view, Color background, bool isPictureKept) {
     if (!_isWarm)
         WarmUp(view);
+    _assets.BeginFrame();
     // A fighter is in the scene before he walks into sight, which gives his pictures time to be decoded.
     for (const SkinnedMeshRenderer* renderer : FindEnabled<SkinnedMeshRenderer>(scene))
         _assets.Prefetch(renderer->materials, renderer->overrides);
