@@ -50,7 +50,8 @@ PixelRect InCells(const PixelRect& rect, int height) {
 
 } // namespace
 
-PixelRect WorldPainter::Paint(const Scene& scene, const View& view, Color background, bool screenKeepsPicture) {
+PixelRect WorldPainter::Paint(const Scene& scene, const View& view, Color background, bool screenKeepsPicture,
+                              const PixelRect& beneathUi) {
     ResetState(view);
     // The scenery covers the whole visible part, so only the rest of the screen ever needs the background.
     const Surround surround{view.screen, view.visible, background};
@@ -62,7 +63,7 @@ PixelRect WorldPainter::Paint(const Scene& scene, const View& view, Color backgr
     }
     PixelRect drawn = view.visible;
     if (!view.visible.IsEmpty())
-        drawn = PaintVisiblePart(scene, view, background, isSurroundKept);
+        drawn = PaintVisiblePart(scene, view, background, isSurroundKept, beneathUi);
     ResetState(view);
     return isSurroundKept ? drawn : view.screen;
 }
@@ -77,7 +78,8 @@ void WorldPainter::WarmUp(const View& view) {
     _isWarm = true;
 }
 
-PixelRect WorldPainter::PaintVisiblePart(const Scene& scene, const View& view, Color background, bool isPictureKept) {
+PixelRect WorldPainter::PaintVisiblePart(const Scene& scene, const View& view, Color background, bool isPictureKept,
+                                         const PixelRect& beneathUi) {
     if (!_isWarm)
         WarmUp(view);
     _assets.BeginFrame();
@@ -100,9 +102,11 @@ PixelRect WorldPainter::PaintVisiblePart(const Scene& scene, const View& view, C
         _backdrop.Prepare(FindEnabled<MeshRenderer>(scene), view, background, _assets, scene.GetTime().FrameNumber());
     const bool isViewKept = std::exchange(_lastView, view) == view;
     // The screen still shows the last frame: only where something was or is drawn over the scenery does it change.
-    const PixelRect area = isPictureKept && isBackdropKept && isViewKept
-                               ? InCells(Around(marks, _lastMarks), view.screen.Size().y).Within(view.visible)
-                               : view.visible;
+    const PixelRect area =
+        isPictureKept && isBackdropKept && isViewKept
+            ? InCells(Around(Around(marks, _lastMarks), beneathUi.Within(view.visible)), view.screen.Size().y)
+                  .Within(view.visible)
+            : view.visible;
     _lastMarks = marks;
     if (area.IsEmpty())
         return area;

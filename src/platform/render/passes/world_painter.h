@@ -22,7 +22,9 @@ public:
     /// around the visible part stays as it was unless the screen's shape or colour changed; and while the camera and
     /// the scenery stand still, so does what lies around the figures, their shadows, the particles and the texts, as
     /// they are now and as they were in the last frame.
-    PixelRect Paint(const Scene& scene, const View& view, Color background, bool screenKeepsPicture);
+    /// `beneathUi` is a part of the screen that must be drawn afresh besides, since the UI blends it anew.
+    PixelRect Paint(const Scene& scene, const View& view, Color background, bool screenKeepsPicture,
+                    const PixelRect& beneathUi = {});
 
 private:
     /// What the screen around the visible part holds.
@@ -35,7 +37,8 @@ private:
     };
 
     /// Answers the part of the screen that it drew: all of the visible part unless `isPictureKept`.
-    PixelRect PaintVisiblePart(const Scene& scene, const View& view, Color background, bool isPictureKept);
+    PixelRect PaintVisiblePart(const Scene& scene, const View& view, Color background, bool isPictureKept,
+                               const PixelRect& beneathUi);
     /// The rasteriser builds the code for each combination of shader, texture and blending when it first meets it,
     /// which stalls that frame by tens of milliseconds. The first frame meets, unseen, the combinations that would
     /// otherwise first come up later: texts, particles and a zoom.
