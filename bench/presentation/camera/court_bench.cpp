@@ -6,6 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
+
 namespace {
 
 using namespace Kestrava;
@@ -42,9 +45,30 @@ void DrawCourtAfterAnArenaChange(benchmark::State& state) {
     }
 }
 
+/// The frames that follow an arena's change, one after another as the game draws them, and the longest of them on the
+/// processor.
+void DrawCourtAsTheArenaChanges(benchmark::State& state) {
+    Court court(state);
+    int arena = 1;
+    double longest = 0;
+    for (auto _ : state) {
+        court.arena.ApplyArena(arena = 3 - arena);
+        for (int frame = 0; frame < 90; ++frame) {
+            court.host.Step();
+            timespec start{}, end{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+            court.host.Draw();
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+            longest = std::max(longest, (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6);
+        }
+    }
+    state.counters["longest_frame_ms"] = longest;
+}
+
 // The CPU time is that of all the rasteriser's threads together.
 BENCHMARK(DrawCourt)->Arg(390)->Arg(540)->Arg(900)->MeasureProcessCPUTime()->UseRealTime()->Unit(
     benchmark::kMillisecond);
+BENCHMARK(DrawCourtAsTheArenaChanges)->Arg(540)->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawCourtAfterAnArenaChange)->Arg(540)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -59,7 +59,13 @@ void Camera::Draw() {
     else if (visibleRect->width > 0 && visibleRect->height > 0)
         view.visible = PixelRect::Around(visibleRect->Min(), visibleRect->Max()).Within(screen);
     Display& display = GetScene().GetDisplay();
-    const PixelRect repainted = _painter->Paint(GetScene(), view, background, display.keepsPicture);
+    PixelRect beneathUi;
+    if (display.settleUi) {
+        const Rect changed = display.settleUi();
+        if (changed.width > 0 && changed.height > 0)
+            beneathUi = PixelRect::Around(changed.Min(), changed.Max());
+    }
+    const PixelRect repainted = _painter->Paint(GetScene(), view, background, display.keepsPicture, beneathUi);
     const Vec2 corner(repainted.min);
     const Vec2 size(repainted.Size());
     display.repainted = {corner.x, corner.y, size.x, size.y};

@@ -27,9 +27,12 @@ UiSystem::UiSystem(Scene& scene) : _scene(scene) {
     ListenToInput();
     _subscriptions += scene.Phase(FramePhase::Ui).Subscribe([this] { Update(); });
     _subscriptions += scene.Phase(FramePhase::DrawUi).Subscribe([this] { Draw(); });
+    scene.GetDisplay().settleUi = [this] { return Settle(); };
 }
 
-UiSystem::~UiSystem() = default;
+UiSystem::~UiSystem() {
+    _scene.GetDisplay().settleUi = {};
+}
 
 void UiSystem::ListenToInput() {
     Input& input = _scene.GetInput();
@@ -46,6 +49,21 @@ void UiSystem::Update() {
     _context.SetScreenSize(_scene.GetDisplay().size);
     _context.Update(_scene.GetTime().RealNow());
     _scene.GetInput().wantsText = static_cast<bool>(_context.Focused());
+}
+
+Rect UiSystem::Settle() {
+    if (!_renderer) {
+        _renderer = std::make_unique<Ui::Renderer>();
+    }
+    const Display& display = _scene.GetDisplay();
+    _context.SetScreenSize(display.size);
+    _context.UpdateLayout();
+    const Box changed = _renderer->Settle(_context.Services());
+    if (changed.IsEmpty()) {
+        return {};
+    }
+    // The UI counts from the top of the screen and the world from its bottom.
+    return {changed.left, static_cast<float>(display.size.y) - changed.bottom, changed.Width(), changed.Height()};
 }
 
 void UiSystem::Draw() {

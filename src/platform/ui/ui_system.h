@@ -23,6 +23,8 @@ private:
     void ListenToInput();
     void Update();
     void Draw();
+    /// Readies the UI's picture for the frame, and answers where the world must be drawn afresh beneath it.
+    Rect Settle();
 
     Scene& _scene;
     UiContext _context;

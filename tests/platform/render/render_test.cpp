@@ -128,6 +128,30 @@ TEST(Backdrop, ThePictureThatAZoomLeavesBehindIsPaintedOverFramesAsItWouldBeAtOn
     EXPECT_EQ(SquaresAfterAZoom(true).pixels, SquaresAfterAZoom(false).pixels);
 }
 
+// In the game's frames, new scenery is painted a band at a time while the old picture still shows, so that no frame
+// pays for all of it.
+TEST_F(Drawing, NewSceneryShowsOnceItsPictureIsDoneAndAsIfPaintedAtOnce) {
+    MeshRenderer& square = AddRedSquare();
+    square.GetTransform().SetLocalScale(Vec3(3));
+    const auto next = [&] {
+        host.Step();
+        return PixelAt({});
+    };
+    next();
+    square.overrides.Set("_BaseColor", Color{0, 1, 0, 1});
+    int framesToShow = 0;
+    while (next() == Red && framesToShow < 100)
+        ++framesToShow;
+    EXPECT_GT(framesToShow, 1);
+    EXPECT_LT(framesToShow, 20);
+    EXPECT_EQ(PixelAt({}), Green);
+    const Image drawnOverFrames = host.Capture();
+    square.overrides.Set("_BaseColor", Color{0, 0, 1, 1});
+    PixelAt({});
+    square.overrides.Set("_BaseColor", Color{0, 1, 0, 1});
+    EXPECT_EQ(host.Capture().pixels, drawnOverFrames.pixels);
+}
+
 TEST_F(Drawing, TheBackdropShowsEveryChangeToTheScenery) {
     MeshRenderer& square = AddRedSquare();
     EXPECT_EQ(PixelAt({}), Red);

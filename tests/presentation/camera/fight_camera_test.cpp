@@ -193,6 +193,37 @@ TEST(CourtPicture, ShowsTheShadowOfAFighterJustOutOfSight) {
     EXPECT_GT(shaded, 300);
 }
 
+// A frame draws only around what moves over the scenery, as it is now and as it was in the last frame: a fighter who
+// steps, or leaves, takes all of himself and his shadows with him.
+TEST(CourtPicture, AFighterWhoMovesOrLeavesLeavesNothingOfHimselfBehind) {
+    OffscreenHost host({390, 845});
+    const FixedCourt court(host.GetScene(), {0, 400, 390, 244}, 21);
+    CreateFightCamera(host.GetScene());
+    ArenaEnvironment::CreateArena(host.GetScene());
+    GameObject& fighter =
+        Fighter::CreateFighter(host.GetScene(), {.position = {-1, 0, 0}, .rotation = LookRotation(WorldRight)});
+    host.Step();
+    bool& keepsPicture = host.GetScene().GetDisplay().keepsPicture;
+    const auto drawnWhole = [&] {
+        keepsPicture = false;
+        const Image picture = host.Capture();
+        keepsPicture = true;
+        return picture;
+    };
+    Image last = host.Capture();
+    const auto stepsTo = [&](Vec3 to) {
+        fighter.GetTransform().SetPosition(to);
+        const Image picture = host.Capture();
+        EXPECT_NE(picture.pixels, std::exchange(last, picture).pixels) << to.x;
+        EXPECT_EQ(picture.pixels, drawnWhole().pixels) << to.x;
+    };
+    for (const Vec3 to : {Vec3{-0.9f, 0, 0.1f}, {0.6f, 0, -0.2f}, {1.4f, 0, 0}})
+        stepsTo(to);
+    fighter.SetActive(false);
+    const Image empty = host.Capture();
+    EXPECT_EQ(empty.pixels, drawnWhole().pixels);
+}
+
 TEST(WorldOffsetTransition, ANewTargetStartsAWholeEaseFromWhereItIs) {
     WorldOffsetTransition offset;
     EXPECT_FLOAT_EQ(offset.Advance(-0.2f, 0.25f, 1), -0.03125f);

@@ -19,15 +19,16 @@ constexpr float MostStretch = 1.25f;
 
 } // namespace
 
-void Backdrop::Draw(const std::vector<MeshRenderer*>& scenery, const View& view, Color background, GpuAssets& assets,
-                    std::int64_t frame) {
+bool Backdrop::Prepare(const std::vector<MeshRenderer*>& scenery, const View& view, Color background, GpuAssets& assets,
+                       std::int64_t frame) {
     Content content{{}, view.rotation, view.pixelsPerMetre, background};
     for (const MeshRenderer* piece : scenery)
         content.pieces.push_back(
             {piece->GetMesh(), piece->GetTransform().WorldMatrix(), piece->materials, piece->overrides});
 
-    // A long career passes through many arenas, whose pictures would add up to more than the rest of the game.
-    if (content.pieces != _content.pieces)
+    // A long career passes through many arenas, whose pictures would add up to more than the rest of the game. They
+    // are let go once, as new scenery is first met, and not again while its picture is painted.
+    if (content.pieces != _content.pieces && (!_painting || _painting->content.pieces != content.pieces))
         assets.ForgetTextures();
 
     const PixelRect wanted = view.visible.Moved(view.origin);
@@ -39,24 +40,42 @@ void Backdrop::Draw(const std::vector<MeshRenderer*>& scenery, const View& view,
 
     const bool isRescaled = isNextFrame && content != _content && IsRescaled(content);
     const bool isPanningOut = isNextFrame && content == _content && IsNearEdge(wanted);
-    if (((isRescaled && isScaleSteady) || isPanningOut) && !_painting)
+    // New scenery seen as before: the old picture shows until the new one is done, as after a zoom.
+    const bool isRedressed = isNextFrame && content.pieces != _content.pieces && IsRedressed(content);
+    if (((isRescaled && isScaleSteady) || isPanningOut || isRedressed) && !_painting) {
         _painting.emplace(content, AreaAround(wanted));
-    if (_painting)
+        for (const Piece& piece : content.pieces)
+            assets.Prefetch(piece.materials, piece.overrides);
+    }
+    // Its textures are decoded on threads of their own meanwhile, which a frame would otherwise wait for.
+    const auto isReady = [&](const Piece& piece) { return assets.IsReady(piece.materials, piece.overrides); };
+    if (_painting && std::ranges::all_of(_painting->content.pieces, isReady))
         PaintSome(view, wanted, assets);
 
     const bool serves = _picture && _content.pixelsPerMetre == view.pixelsPerMetre && wanted.Within(_area) == wanted;
-    if (const std::optional<PixelRect> source =
-            !serves && isRescaled ? StretchedSource(wanted, view.pixelsPerMetre) : std::nullopt) {
-        RenderTarget::BindScreen(view.screen.Size());
-        _picture->CopyOut(source->min, source->Size(), view.visible.min, wanted.Size());
+    std::optional<PixelRect> source =
+        !serves && isRescaled ? StretchedSource(wanted, view.pixelsPerMetre) : std::nullopt;
+    if (!source) {
+        if (!serves || (content != _content && !(isRedressed && _painting))) {
+            _painting.emplace(content, AreaAround(wanted));
+            PaintSome(view, wanted, assets, std::numeric_limits<int>::max());
+        }
+        source = wanted.Moved(-_area.min);
+    }
+    const Shown shown{_pictureNumber, *source, view.visible};
+    return std::exchange(_shown, shown) == shown;
+}
+
+void Backdrop::Show(const View& view, const PixelRect& area) const {
+    RenderTarget::BindScreen(view.screen.Size());
+    if (_shown->source.Size() != _shown->visible.Size()) {
+        // A stretched part is not cut, since its pixels depend on those around them.
+        _picture->CopyOut(_shown->source.min, _shown->source.Size(), _shown->visible.min, _shown->visible.Size());
         return;
     }
-    if (!serves || content != _content) {
-        _painting.emplace(content, AreaAround(wanted));
-        PaintSome(view, wanted, assets, std::numeric_limits<int>::max());
-    }
-    RenderTarget::BindScreen(view.screen.Size());
-    _picture->CopyOut(wanted.min - _area.min, wanted.Size(), view.visible.min, wanted.Size());
+    const PixelRect cut = area.Within(_shown->visible);
+    if (!cut.IsEmpty())
+        _picture->CopyOut(_shown->source.min + (cut.min - _shown->visible.min), cut.Size(), cut.min, cut.Size());
 }
 
 void Backdrop::WarmUp(const View& view) {
@@ -90,6 +109,11 @@ bool Backdrop::IsNearEdge(const PixelRect& wanted) const {
 
 bool Backdrop::IsRescaled(const Content& content) const {
     return content.pieces == _content.pieces && content.rotation == _content.rotation &&
+           content.background == _content.background;
+}
+
+bool Backdrop::IsRedressed(const Content& content) const {
+    return content.rotation == _content.rotation && content.pixelsPerMetre == _content.pixelsPerMetre &&
            content.background == _content.background;
 }
 
@@ -140,6 +164,7 @@ void Backdrop::PaintSome(const View& view, const PixelRect& wanted, GpuAssets& a
         _content = std::move(painting.content);
         _area = painting.area;
         _picture.emplace(std::move(painting.picture));
+        ++_pictureNumber;
     }
     _painting.reset();
 }

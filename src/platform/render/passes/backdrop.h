@@ -13,18 +13,21 @@ namespace Kestrava::Engine {
 /// The scenery, kept as a picture that is larger than what is seen, so that a frame only has to copy a part of it.
 /// While the camera zooms from one frame to the next, the picture is stretched rather than painted in every frame.
 /// Once the scale stands still, the picture is painted anew a band at a time over the next frames, and stretched
-/// until it is done; so it is too, around the camera, once the camera has panned near its edge. Anything else that
-/// the picture no longer serves has it painted at once.
+/// until it is done; so it is too, around the camera, once the camera has panned near its edge, and once the scenery
+/// changes, while the old picture still shows. Anything else that the picture no longer serves has it painted at once.
 class Backdrop {
 public:
     /// How much of a picture, in its supersampled pixels, is painted in a frame after a zoom. The scenery costs tens of
     /// nanoseconds a pixel on one core, so that such a frame takes a few milliseconds more than an ordinary one.
     static constexpr int PixelsPerFrame = 32 * 1024;
 
-    /// Fills the visible part of the screen, after painting the picture anew if it no longer serves. `frame` numbers
-    /// the frames, so that a zoom can be told from two drawings far apart.
-    void Draw(const std::vector<MeshRenderer*>& scenery, const View& view, Color background, GpuAssets& assets,
-              std::int64_t frame);
+    /// Makes the picture ready for a frame, painting it anew if it no longer serves. `frame` numbers the frames, so
+    /// that a zoom can be told from two drawings far apart. Answers whether the visible part shows exactly what it
+    /// showed in the last frame, so that a frame may restore only the parts of it that something was drawn over.
+    bool Prepare(const std::vector<MeshRenderer*>& scenery, const View& view, Color background, GpuAssets& assets,
+                 std::int64_t frame);
+    /// Fills `area` of the visible part of the screen with what `Prepare` made ready for `view`.
+    void Show(const View& view, const PixelRect& area) const;
     /// Stretches a small picture onto the visible part of the screen, which the next drawing covers.
     static void WarmUp(const View& view);
 
@@ -68,13 +71,26 @@ private:
     bool IsNearEdge(const PixelRect& wanted) const;
     /// Whether nothing but the scale differs from the picture.
     bool IsRescaled(const Content& content) const;
+    /// Whether the scenery alone may differ from the picture.
+    bool IsRedressed(const Content& content) const;
     /// The part of the picture that shows, at its own scale, what `wanted` shows at `pixelsPerMetre`; none when the
     /// picture does not hold all of it, or would have to be stretched too far.
     std::optional<PixelRect> StretchedSource(const PixelRect& wanted, float pixelsPerMetre) const;
 
+    /// How the visible part is filled: the part of the picture, by its number, copied or stretched onto it.
+    struct Shown {
+        int picture = 0;
+        PixelRect source;
+        PixelRect visible;
+
+        bool operator==(const Shown&) const = default;
+    };
+
     Content _content; ///< As painted.
     PixelRect _area;  ///< What the picture covers of the view's plane.
     std::optional<RenderTarget> _picture;
+    int _pictureNumber = 0;      ///< Counts the pictures put to use.
+    std::optional<Shown> _shown; ///< By the last frame.
     std::optional<Painting> _painting;
     std::optional<RenderTarget> _large; ///< Where a painting is supersampled, kept for the next one of its size.
     std::int64_t _lastFrame = -1;

@@ -17,6 +17,8 @@ namespace Kestrava::Engine {
 class FigureLayer {
 public:
     void Render(const std::vector<Figure>& figures, const View& view, const ShadowMap& shadows, GpuAssets& assets);
+    /// The part of the visible screen, from its bottom left, that the figures rendered last may cover.
+    const PixelRect& Covered() const { return _covered; }
     /// Blends what was rendered onto the screen, whose viewport is the view's visible part.
     void Composite(const View& view, GpuAssets& assets, QuadBatch& quads) const;
 

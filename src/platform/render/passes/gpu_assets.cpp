@@ -3,6 +3,8 @@
 #include "base/assets.h"
 #include "platform/render/skinned_mesh_renderer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 
 namespace Kestrava::Engine {
@@ -50,9 +52,30 @@ const GpuTexture& GpuAssets::Get(const Texture& texture) {
 }
 
 const Image& GpuAssets::Picture(const Texture& texture) {
-    if (const auto known = _pictures.find(texture.asset); known != _pictures.end())
-        return known->second;
-    return _pictures.try_emplace(texture.asset, ReadImage(texture, _decoding)).first->second;
+    if (const auto known = _pictures.find(texture.asset); known != _pictures.end()) {
+        known->second.lastUse = _frame;
+        return known->second.image;
+    }
+    return _pictures.try_emplace(texture.asset, ReadImage(texture, _decoding), _frame).first->second.image;
+}
+
+bool GpuAssets::IsReady(const std::vector<Material>& materials, const MaterialProperties& overrides) const {
+    return IsReady(overrides) &&
+           std::ranges::all_of(materials, [&](const Material& material) { return IsReady(material.properties); });
+}
+
+bool GpuAssets::IsReady(const MaterialProperties& properties) const {
+    return std::ranges::all_of(properties.All(), [&](const auto& entry) {
+        const auto* texture = std::get_if<Texture>(&entry.second);
+        const auto started = texture ? _decoding.find(texture->asset) : _decoding.end();
+        return started == _decoding.end() ||
+               started->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+}
+
+void GpuAssets::ForgetTextures() {
+    _textures.clear();
+    std::erase_if(_pictures, [&](const auto& entry) { return entry.second.lastUse + 1 < _frame; });
 }
 
 void GpuAssets::Prefetch(const std::vector<Material>& materials, const MaterialProperties& overrides) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/render/gl/gpu_texture.h"
 #include "platform/render/gl/shader_program.h"
 #include "platform/render/gl/vertex_array.h"
@@ -27,12 +29,13 @@ public:
     /// Begins to decode the textures of the materials and overrides on a thread of their own, unless they are known
     /// or on their way, so that their first use does not stall a frame. A picture takes tens of milliseconds.
     void Prefetch(const std::vector<Material>& materials, const MaterialProperties& overrides);
-    /// Frees every texture; those still in use are read again.
-    void ForgetTextures() {
-        _textures.clear();
-        _pictures.clear();
-        _decoding.clear();
-    }
+    /// Whether the textures of the materials and overrides are ready for use, none of them still being decoded.
+    bool IsReady(const std::vector<Material>& materials, const MaterialProperties& overrides) const;
+    /// Frees every texture, and every picture not asked for in this frame or the last; those still in use are read
+    /// again. Decoding that has begun goes on, since the frame would otherwise wait for it.
+    void ForgetTextures();
+    /// Marks the start of a frame, for what `ForgetTextures` keeps.
+    void BeginFrame() { ++_frame; }
 
 private:
     void Apply(const ShaderProgram& program, const MaterialProperties& properties);
@@ -40,7 +43,15 @@ private:
 
     std::map<std::string, ShaderProgram> _shaders;
     std::map<std::string, GpuTexture> _textures;
-    std::map<std::string, Image> _pictures;
+    struct KeptPicture {
+        Image image;
+        std::uint64_t lastUse = 0; ///< The frame that last asked for it.
+    };
+
+    bool IsReady(const MaterialProperties& properties) const;
+
+    std::map<std::string, KeptPicture> _pictures;
+    std::uint64_t _frame = 0;
     std::map<std::string, std::future<Image>> _decoding;
 };
 

@@ -1,8 +1,21 @@
 #include "platform/render/passes/quad_batch.h"
 
 #include <cstddef>
+#include <limits>
 
 namespace Kestrava::Engine {
+
+PixelRect ScreenReach(const Quad& quad, const View& view) {
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max(std::numeric_limits<float>::lowest());
+    for (const Vec2 side : {Vec2{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
+        const Vec2 point = view.ToScreen(quad.centre + quad.halfRight * side.x + quad.halfUp * side.y);
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    // A pixel off, for the rasteriser's snapping of corners.
+    return PixelRect::Around(min, max).Grown(PixelSize(1));
+}
 
 QuadBatch::QuadBatch() {
     _array.AddStream(

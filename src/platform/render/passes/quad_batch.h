@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/gl/vertex_array.h"
+#include "platform/render/passes/view.h"
 #include "platform/scene/math.h"
 
 namespace Kestrava::Engine {
@@ -13,6 +14,9 @@ struct Quad {
     Color color{1, 1, 1, 1};
     Rect uv{0, 0, 1, 1};
 };
+
+/// The pixels of the view's screen that a quad drawn with the view's projection may touch.
+PixelRect ScreenReach(const Quad& quad, const View& view);
 
 /// Collects quads and draws them at once with the shader in use, whose inputs are position, uv and colour.
 class QuadBatch {

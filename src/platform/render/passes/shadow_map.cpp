@@ -43,10 +43,14 @@ void ShadowMap::DrawOnFloor(const Mat4& toClip, GpuAssets& assets, QuadBatch& qu
     const ShaderProgram& program = assets.Use("floor_shadow");
     program.Set("toClip", toClip);
     ApplyTo(program);
-    const Vec3 half = _floorArea.Size() / 2.0f + BlurRoom;
-    quads.Add({_floorArea.Center(), WorldRight * half.x, WorldForward * half.z});
+    quads.Add(FloorQuad());
     glBlendFunc(GL_ZERO, GL_SRC_COLOR);
     quads.Flush();
+}
+
+Quad ShadowMap::FloorQuad() const {
+    const Vec3 half = _floorArea.Size() / 2.0f + BlurRoom;
+    return {_floorArea.Center(), WorldRight * half.x, WorldForward * half.z};
 }
 
 void ShadowMap::Aim(const std::vector<Figure>& figures) {

@@ -23,6 +23,8 @@ public:
     static Vec3 ToKeyLight();
     /// Gives the shader in use the uniforms of `shaders/shadow.glsl`.
     void ApplyTo(const ShaderProgram& program) const;
+    /// The part of the floor that the shadows may darken.
+    Quad FloorQuad() const;
     /// Darkens what is already drawn of the floor.
     void DrawOnFloor(const Mat4& toClip, GpuAssets& assets, QuadBatch& quads) const;
 

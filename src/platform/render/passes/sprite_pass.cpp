@@ -28,21 +28,46 @@ Quad QuadOf(const ParticleSystem::Particle& particle, const View& view) {
             particle.CurrentColor(), CellOf(particle.burst->shape)};
 }
 
-} // namespace
-
-void SpritePass::DrawContactShadows(const std::vector<Figure>& figures, const View& view) {
+/// Calls `take` with the contact shadow under each joint near the floor.
+void ForEachContact(const std::vector<Figure>& figures, auto take) {
     for (const Figure& figure : figures) {
         for (const Handle<Transform>& bone : figure.renderer->Bones()) {
             const Vec3 joint = bone->Position();
             if (const float nearness = InverseLerp(ContactReach, 0, joint.y); nearness > 0) {
-                _quads.Add({{joint.x, 0, joint.z},
-                            WorldRight * ContactRadius,
-                            WorldForward * ContactRadius,
-                            ContactColor.WithAlpha(ContactColor.a * nearness),
-                            CellOf(ParticleBurst::Shape::Glow)});
+                take(Quad{{joint.x, 0, joint.z},
+                          WorldRight * ContactRadius,
+                          WorldForward * ContactRadius,
+                          ContactColor.WithAlpha(ContactColor.a * nearness),
+                          CellOf(ParticleBurst::Shape::Glow)});
             }
         }
     }
+}
+
+PixelRect Around(const PixelRect& one, const PixelRect& other) {
+    if (one.IsEmpty())
+        return other;
+    return other.IsEmpty() ? one : PixelRect{glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
+} // namespace
+
+PixelRect SpritePass::Reach(const std::vector<Figure>& figures, const std::vector<ParticleSystem*>& systems,
+                            const std::vector<WorldText*>& labels, const View& view) {
+    PixelRect reach;
+    const auto add = [&](const Quad& quad) { reach = Around(reach, ScreenReach(quad, view)); };
+    ForEachContact(figures, add);
+    for (const ParticleSystem* system : systems) {
+        for (const ParticleSystem::Particle& particle : system->Particles())
+            add(QuadOf(particle, view));
+    }
+    for (const WorldText* label : labels)
+        add(TextQuad(*label, view));
+    return reach;
+}
+
+void SpritePass::DrawContactShadows(const std::vector<Figure>& figures, const View& view) {
+    ForEachContact(figures, [&](const Quad& quad) { _quads.Add(quad); });
     Flush(_assets.Get(ParticleShapes), view);
 }
 
@@ -57,11 +82,8 @@ void SpritePass::DrawParticles(const std::vector<ParticleSystem*>& systems, cons
 void SpritePass::DrawTexts(std::vector<WorldText*> labels, const View& view) {
     std::ranges::stable_sort(labels, {}, &WorldText::sortingOrder);
     for (const WorldText* label : labels) {
-        const GpuTexture& picture = PictureOf(label->text);
-        const float em = label->fontSize * WorldText::MetresPerFontSize * label->GetTransform().WorldScale().y;
-        const Vec2 half = Vec2(picture.Size()) * (em / LabelFont::PixelsPerEm / 2);
-        _quads.Add({label->GetTransform().Position(), view.Right() * half.x, view.Up() * half.y, label->color});
-        Flush(picture, view);
+        _quads.Add(TextQuad(*label, view));
+        Flush(PictureOf(label->text), view);
     }
     std::erase_if(_textPictures, [&](const auto& entry) {
         return std::ranges::find(labels, entry.first, &WorldText::text) == labels.end();
@@ -87,6 +109,13 @@ void SpritePass::Flush(const GpuTexture& texture, const View& view) {
     _assets.Use("sprite").Set("toClip", view.ToClip(view.visible));
     texture.Bind(0);
     _quads.Flush();
+}
+
+Quad SpritePass::TextQuad(const WorldText& label, const View& view) {
+    const GpuTexture& picture = PictureOf(label.text);
+    const float em = label.fontSize * WorldText::MetresPerFontSize * label.GetTransform().WorldScale().y;
+    const Vec2 half = Vec2(picture.Size()) * (em / LabelFont::PixelsPerEm / 2);
+    return {label.GetTransform().Position(), view.Right() * half.x, view.Up() * half.y, label.color};
 }
 
 const GpuTexture& SpritePass::PictureOf(const std::string& text) {

@@ -15,6 +15,9 @@ class SpritePass {
 public:
     SpritePass(GpuAssets& assets, QuadBatch& quads) : _assets(assets), _quads(quads) {}
 
+    /// The part of the screen that the contact shadows, particles and texts would be drawn over.
+    PixelRect Reach(const std::vector<Figure>& figures, const std::vector<ParticleSystem*>& systems,
+                    const std::vector<WorldText*>& labels, const View& view);
     /// Soft dark spots under the joints that are near the floor, which make a figure stand on it.
     void DrawContactShadows(const std::vector<Figure>& figures, const View& view);
     void DrawParticles(const std::vector<ParticleSystem*>& systems, const View& view);
@@ -24,6 +27,7 @@ public:
 
 private:
     void Flush(const GpuTexture& texture, const View& view);
+    Quad TextQuad(const WorldText& label, const View& view);
     const GpuTexture& PictureOf(const std::string& text);
 
     GpuAssets& _assets;

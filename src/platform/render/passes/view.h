@@ -39,6 +39,8 @@ struct View {
     PixelRect ToScreen(const Bounds& bounds) const;
     /// From the world to the clip space of a viewport that shows `area` of the screen.
     Mat4 ToClip(const PixelRect& area) const;
+
+    bool operator==(const View&) const = default;
 };
 
 } // namespace Kestrava::Engine

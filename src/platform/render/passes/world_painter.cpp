@@ -31,9 +31,27 @@ std::vector<Figure> FiguresInSight(const Scene& scene, const View& view) {
     return figures;
 }
 
+PixelRect Around(const PixelRect& one, const PixelRect& other) {
+    if (one.IsEmpty())
+        return other;
+    return other.IsEmpty() ? one : PixelRect{glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
+/// The whole cells that a rectangle touches, for a screen `height` pixels high.
+PixelRect InCells(const PixelRect& rect, int height) {
+    if (rect.IsEmpty())
+        return {};
+    constexpr int Cell = Display::RepaintCell;
+    const auto down = [](int value) { return value >= 0 ? value / Cell * Cell : -((Cell - 1 - value) / Cell * Cell); };
+    const auto up = [&](int value) { return -down(-value); };
+    // The cells are counted from the top, and the rectangle from the bottom.
+    return {{down(rect.min.x), height - up(height - rect.min.y)}, {up(rect.max.x), height - down(height - rect.max.y)}};
+}
+
 } // namespace
 
-PixelRect WorldPainter::Paint(const Scene& scene, const View& view, Color background, bool screenKeepsPicture) {
+PixelRect WorldPainter::Paint(const Scene& scene, const View& view, Color background, bool screenKeepsPicture,
+                              const PixelRect& beneathUi) {
     ResetState(view);
     // The scenery covers the whole visible part, so only the rest of the screen ever needs the background.
     const Surround surround{view.screen, view.visible, background};
@@ -43,10 +61,11 @@ PixelRect WorldPainter::Paint(const Scene& scene, const View& view, Color backgr
         glClear(GL_COLOR_BUFFER_BIT);
         _surround = surround;
     }
+    PixelRect drawn = view.visible;
     if (!view.visible.IsEmpty())
-        PaintVisiblePart(scene, view, background);
+        drawn = PaintVisiblePart(scene, view, background, isSurroundKept, beneathUi);
     ResetState(view);
-    return isSurroundKept ? view.visible : view.screen;
+    return isSurroundKept ? drawn : view.screen;
 }
 
 void WorldPainter::WarmUp(const View& view) {
@@ -59,19 +78,42 @@ void WorldPainter::WarmUp(const View& view) {
     _isWarm = true;
 }
 
-void WorldPainter::PaintVisiblePart(const Scene& scene, const View& view, Color background) {
+PixelRect WorldPainter::PaintVisiblePart(const Scene& scene, const View& view, Color background, bool isPictureKept,
+                                         const PixelRect& beneathUi) {
     if (!_isWarm)
         WarmUp(view);
+    _assets.BeginFrame();
     // A fighter is in the scene before he walks into sight, which gives his pictures time to be decoded.
     for (const SkinnedMeshRenderer* renderer : FindEnabled<SkinnedMeshRenderer>(scene))
         _assets.Prefetch(renderer->materials, renderer->overrides);
     const std::vector<Figure> figures = FiguresInSight(scene, view);
+    const std::vector<ParticleSystem*> particles = FindEnabled<ParticleSystem>(scene);
+    const std::vector<WorldText*> texts = FindEnabled<WorldText>(scene);
+    // Everything that is drawn over the scenery, and so must be taken away from where it no longer is.
+    PixelRect marks = _sprites.Reach(figures, particles, texts, view);
     if (!figures.empty()) {
         _shadows.Render(figures);
         _figures.Render(figures, view, _shadows, _assets);
+        marks = Around(marks, ScreenReach(_shadows.FloorQuad(), view));
+        marks = Around(marks, _figures.Covered().Moved(view.visible.min));
     }
-    _backdrop.Draw(FindEnabled<MeshRenderer>(scene), view, background, _assets, scene.GetTime().FrameNumber());
+    marks = marks.Within(view.visible);
+    const bool isBackdropKept =
+        _backdrop.Prepare(FindEnabled<MeshRenderer>(scene), view, background, _assets, scene.GetTime().FrameNumber());
+    const bool isViewKept = std::exchange(_lastView, view) == view;
+    // The screen still shows the last frame: only where something was or is drawn over the scenery does it change.
+    const PixelRect area =
+        isPictureKept && isBackdropKept && isViewKept
+            ? InCells(Around(Around(marks, _lastMarks), beneathUi.Within(view.visible)), view.screen.Size().y)
+                  .Within(view.visible)
+            : view.visible;
+    _lastMarks = marks;
+    if (area.IsEmpty())
+        return area;
 
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.min.x, area.min.y, area.Size().x, area.Size().y);
+    _backdrop.Show(view, area);
     glViewport(view.visible.min.x, view.visible.min.y, view.visible.Size().x, view.visible.Size().y);
     glEnable(GL_BLEND);
     if (!figures.empty())
@@ -81,8 +123,9 @@ void WorldPainter::PaintVisiblePart(const Scene& scene, const View& view, Color 
         _sprites.DrawContactShadows(figures, view);
         _figures.Composite(view, _assets, _quads);
     }
-    _sprites.DrawParticles(FindEnabled<ParticleSystem>(scene), view);
-    _sprites.DrawTexts(FindEnabled<WorldText>(scene), view);
+    _sprites.DrawParticles(particles, view);
+    _sprites.DrawTexts(texts, view);
+    return area;
 }
 
 } // namespace Kestrava::Engine

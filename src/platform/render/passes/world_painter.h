@@ -18,9 +18,13 @@ std::vector<T*> FindEnabled(const Scene& scene) {
 /// objects, and leaves the whole screen bound, with blending, culling, the scissor and the depth test off.
 class WorldPainter {
 public:
-    /// Answers the part of the screen that it drew. On a screen that keeps its picture from frame to frame, that is
-    /// only the visible part, unless the screen's shape or colour changed: what lies around it stays as it was.
-    PixelRect Paint(const Scene& scene, const View& view, Color background, bool screenKeepsPicture);
+    /// Answers the part of the screen that it drew. On a screen that keeps its picture from frame to frame, what lies
+    /// around the visible part stays as it was unless the screen's shape or colour changed; and while the camera and
+    /// the scenery stand still, so does what lies around the figures, their shadows, the particles and the texts, as
+    /// they are now and as they were in the last frame.
+    /// `beneathUi` is a part of the screen that must be drawn afresh besides, since the UI blends it anew.
+    PixelRect Paint(const Scene& scene, const View& view, Color background, bool screenKeepsPicture,
+                    const PixelRect& beneathUi = {});
 
 private:
     /// What the screen around the visible part holds.
@@ -32,13 +36,17 @@ private:
         bool operator==(const Surround&) const = default;
     };
 
-    void PaintVisiblePart(const Scene& scene, const View& view, Color background);
+    /// Answers the part of the screen that it drew: all of the visible part unless `isPictureKept`.
+    PixelRect PaintVisiblePart(const Scene& scene, const View& view, Color background, bool isPictureKept,
+                               const PixelRect& beneathUi);
     /// The rasteriser builds the code for each combination of shader, texture and blending when it first meets it,
     /// which stalls that frame by tens of milliseconds. The first frame meets, unseen, the combinations that would
     /// otherwise first come up later: texts, particles and a zoom.
     void WarmUp(const View& view);
 
     std::optional<Surround> _surround; ///< As the last frame left it.
+    std::optional<View> _lastView;
+    PixelRect _lastMarks; ///< What the last frame drew over the scenery.
     bool _isWarm = false;
     GpuAssets _assets;
     QuadBatch _quads;

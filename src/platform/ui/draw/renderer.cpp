@@ -4,6 +4,7 @@
 #include "platform/ui/paint/flatten.h"
 #include "platform/ui/tree/services.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Kestrava::Engine::Ui {
@@ -51,11 +52,29 @@ Vec4 Premultiplied(Color color) {
 
 } // namespace
 
-void Renderer::Draw(const Services& services, const Display& screen) {
-    const bool isMended = std::exchange(_revision, services.revision) != services.revision;
-    if (isMended) {
-        Mend(services);
+Box Renderer::Settle(const Services& services) {
+    if (!_isSettled) {
+        _isSettled = true;
+        _isMended = std::exchange(_revision, services.revision) != services.revision;
+        if (_isMended) {
+            Mend(services);
+        }
     }
+    Box changed;
+    if (_isMended) {
+        for (const Box& box : _tiles.SeeThroughBoxes({.everything = false, .changed = true})) {
+            changed = changed.IsEmpty() ? box
+                                        : Box{std::min(changed.left, box.left), std::min(changed.top, box.top),
+                                              std::max(changed.right, box.right), std::max(changed.bottom, box.bottom)};
+        }
+    }
+    return changed;
+}
+
+void Renderer::Draw(const Services& services, const Display& screen) {
+    Settle(services);
+    _isSettled = false;
+    const bool isMended = _isMended;
     const TileChoice choice = ChooseTiles(screen, isMended);
     RenderTarget::BindScreen(_size);
     _batcher.Begin(_size, true);
@@ -95,6 +114,9 @@ void Renderer::WarmUpNextShader() {
     ++_warmShaders;
     RenderTarget::BindScreen(_size);
 }
+
+// The world repaints whole tiles, so that a tile laid anew over it is never blended twice over what it left.
+static_assert(Display::RepaintCell == Grid<int>::CellPixels);
 
 TileChoice Renderer::ChooseTiles(const Display& screen, bool isMended) const {
     const Rect& fresh = screen.repainted;

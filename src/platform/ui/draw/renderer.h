@@ -13,7 +13,11 @@ struct Services;
 /// screen that keeps its picture, it lays down only the parts that changed and those over what the world drew afresh.
 class Renderer {
 public:
-    /// The panels must be laid out.
+    /// Mends the picture if the panels changed, and answers where it lets what lies beneath through and differs from
+    /// what was laid last, from the screen's top left; none if nothing changed. The next drawing lays that. The
+    /// panels must be laid out.
+    Box Settle(const Services& services);
+    /// Settles, unless that was done in this frame, and lays the picture. The panels must be laid out.
     void Draw(const Services& services, const Display& screen);
 
 private:
@@ -34,6 +38,8 @@ private:
 
     Vec2 _size{};
     std::uint64_t _revision = 0;
+    bool _isSettled = false; ///< In the frame at hand.
+    bool _isMended = false;  ///< By the frame at hand's settling.
     std::vector<Shape> _shapes;
     TileMap _tiles;
     Atlas _atlas;
