@@ -262,6 +262,18 @@ TEST_F(StrikeTest, AHeadPunchPartsTheGuardInsteadOfGoingThroughIt) {
     }
 }
 
+// A knockout blow that its strike marks to part the guard must not pass through the gloves on its way to the chin:
+// the parted guard leaves daylight, where the clip's own guard is cut by some 3 cm.
+TEST_F(StrikeTest, AKnockoutMarkedToPartTheGuardLandsClearOfIt) {
+    Throw(FighterAttackId::LeftHandLongFrontJaw, Knockout);
+    float deepest = 0.0f;
+    ASSERT_TRUE(RunUntil([&] {
+        deepest = std::max(deepest, DepthInGuard(Limb::LeftArm));
+        return !impacts.empty();
+    }));
+    EXPECT_LT(deepest, 0.01f);
+}
+
 TEST_F(StrikeTest, TheGuardMakesWayForTheWholeFootOfABackKick) {
     for (const AttackOutcome outcome : {Miss, Hit}) {
         Throw(FighterAttackId::RightLegJumpingBackKickJaw, outcome);

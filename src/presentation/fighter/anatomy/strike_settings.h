@@ -105,6 +105,10 @@ struct HitReactionSettings {
     /// The defender's animator state that a landed blow plays, so that he bends round it where the camera sees it;
     /// empty leaves the reaction to the push alone.
     std::string flinch;
+    /// Whether a knockout parts the guard in front of the blow, as a blow that only hurts does. A fall starts from the
+    /// pose that he is seen in, so the guard's shift shapes it: only the blows whose falls have been seen to lie
+    /// flat and come to rest from a parted guard part it; the others leave the clip's guard where the blow meets it.
+    bool knockoutPartsGuard = false;
 
     bool Pushes() const { return enabled && velocityChange > 0.0f; }
     void Clamp();

@@ -32,6 +32,7 @@ void ReadFields(const DataNode& node, AttackDefinition& definition, StrikeTuning
     node.Read("push", definition.hitReaction.velocityChange);
     node.Read("unPin", definition.hitReaction.unPin);
     node.Read("flinch", definition.hitReaction.flinch);
+    node.Read("knockoutPartsGuard", definition.hitReaction.knockoutPartsGuard);
     node.Read("hitStop", definition.effects.hitStop.duration);
     node.Read("distance", tuning.distance);
     node.Read("distanceTolerance", tuning.distanceTolerance);

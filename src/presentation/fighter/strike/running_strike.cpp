@@ -5,8 +5,6 @@
 #include "platform/animation/ik/full_body_ik.h"
 #include "platform/physics/ragdoll/ragdoll.h"
 #include "platform/scene/scene.h"
-#include "presentation/fighter/anatomy/fighter_foot_ik_utility.h"
-#include "presentation/fighter/defense/attack_defense_classifier.h"
 #include "presentation/fighter/defense/fighter_defense_controller.h"
 #include "presentation/fighter/locomotion/fighter_size_controller.h"
 #include "presentation/fighter/puppet/knockout.h"
@@ -62,14 +60,10 @@ void RunningStrike::Aim() const {
 }
 
 const Strike* RunningStrike::BlowThroughGuard() const {
-    // A knockout is left to the clip's own guard: the fall that it starts is tuned from that pose, and a body thrown
-    // from another one may land through the floor or fail to lie flat. A kick to the body is the exception: it comes
-    // in under the gloves, and the elbow that it would cut through swings aside before the fall begins.
+    // A knockout parts the guard only where its strike says so: the fall that it starts is tuned from the pose that
+    // he is seen in, and a body thrown from another one may land through the floor or fail to lie flat.
     using enum AttackOutcome;
-    const AttackDefinition& definition = _strike.Definition();
-    const bool bodyKick = FighterFootIKUtility::IsFoot(definition.attackingBodyPart) &&
-                          AttackDefenseClassifier::GetZone(definition.target) == BlockZone::Middle;
-    const bool keptGuard = _strike.outcome == Knockout && !bodyKick;
+    const bool keptGuard = _strike.outcome == Knockout && !_strike.Definition().hitReaction.knockoutPartsGuard;
     if (!_entered || _ended || _strike.outcome == Block || _strike.outcome == Evade || keptGuard) {
         return nullptr;
     }
