@@ -110,7 +110,10 @@ void Renderer::Mend(const Services& services) {
         _kept.clear();
     }
     _atlas.Trim(_size);
-    Flatten(services, _shapes);
+    Flatten(services, _shapes, &_rehearsed);
+    for (const Shape& shape : _rehearsed) {
+        Rasterize(_atlas, shape);
+    }
     _keptDrawn = 0;
     if (const std::vector<Box> damage = _tiles.Update(_shapes, _size); !damage.empty()) {
         DrawLayer(0, 0, _shapes.size(), damage, _tiles);

@@ -35,6 +35,7 @@ private:
     Vec2 _size{};
     std::uint64_t _revision = 0;
     std::vector<Shape> _shapes;
+    std::vector<Shape> _rehearsed; ///< What rehearsed elements would show: only rasterised.
     TileMap _tiles;
     Atlas _atlas;
     Batcher _batcher;
