@@ -140,6 +140,12 @@ public:
     Element SetDisplayed(bool isDisplayed) const;
     Element Show() const { return SetDisplayed(true); }
     Element Hide() const { return SetDisplayed(false); }
+    /// A rehearsed element is laid out, and the next frame drawn rasterises its texts and pictures at the sizes it
+    /// has, but it is neither drawn nor touched until it is no longer rehearsed: displayed so while the loading screen
+    /// covers the game, it spares the frame where it first really shows the rasterising.
+    Element SetRehearsed(bool isRehearsed) const;
+    /// Rehearsed, and no frame has been drawn since.
+    bool IsRehearsalDue() const;
     Element SetWidth(Length width) const;
     Element SetHeight(Length height) const;
     Element SetLeft(Length left) const;
@@ -167,7 +173,7 @@ public:
 
     /// Its own `display`, whatever its parents'.
     bool IsDisplayed() const;
-    /// On a panel, and neither it nor a parent is hidden by `display` or `visibility`.
+    /// On a panel, and neither it nor a parent is hidden by `display` or `visibility` or rehearsed.
     bool IsShown() const;
     bool IsPickable() const;
     bool IsAbsolute() const;

@@ -4,6 +4,7 @@
 #include "platform/ui/tree/node.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Kestrava::Engine {
 namespace {
@@ -60,6 +61,18 @@ Element Element::Set(std::string_view property, Length value) const {
 
 Element Element::SetDisplayed(bool isDisplayed) const {
     return With(*this, "display", isDisplayed);
+}
+
+Element Element::SetRehearsed(bool isRehearsed) const {
+    if (*this && std::exchange(_node->isRehearsed, isRehearsed) != isRehearsed) {
+        _node->isRehearsalDue = isRehearsed;
+        _node->Repaint();
+    }
+    return *this;
+}
+
+bool Element::IsRehearsalDue() const {
+    return *this && _node->isRehearsalDue;
 }
 
 Element Element::SetWidth(Length width) const {
@@ -150,7 +163,7 @@ bool Element::IsShown() const {
         return false;
     }
     const Ui::Node* node = _node.get();
-    while (node != nullptr && node->style.layout.isDisplayed) {
+    while (node != nullptr && node->style.layout.isDisplayed && !node->isRehearsed) {
         node = node->parent;
     }
     return node == nullptr;

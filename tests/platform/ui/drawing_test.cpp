@@ -110,6 +110,31 @@ TEST(Drawing, ACardWaitingToFadeShowsItsPictureAtTheOpacityItHas) {
     EXPECT_EQ(CountDifferences(picture(true), picture(false)), 0);
 }
 
+// A rehearsed element is rasterised but must leave the screen as if it were not there, and show in full once it is
+// no longer rehearsed.
+TEST(Drawing, ARehearsedElementLeavesNoMarkUntilItShows) {
+    // Each gallery has a screen of its own, so only one is alive at a time.
+    const auto picture = [](const std::function<void(const Element&)>& change, bool showsAgain) {
+        Gallery gallery;
+        const Element banner = gallery.root.Get(".g-banner");
+        gallery.host.Draw();
+        change(banner);
+        gallery.host.Step();
+        if (showsAgain) {
+            EXPECT_TRUE(banner.IsRehearsalDue());
+            gallery.host.Draw();
+            EXPECT_FALSE(banner.IsRehearsalDue());
+            banner.SetRehearsed(false);
+            gallery.host.Step();
+        }
+        return gallery.host.Capture();
+    };
+    const auto rehearse = [](const Element& banner) { banner.SetRehearsed(true); };
+    const Image rehearsed = picture(rehearse, false);
+    EXPECT_EQ(CountDifferences(rehearsed, picture([](const Element& banner) { banner.SetOpacity(0.0f); }, false)), 0);
+    EXPECT_EQ(CountDifferences(picture(rehearse, true), picture([](const Element&) {}, false)), 0);
+}
+
 TEST(Drawing, PaintsWhatTheStyleSays) {
     struct Case {
         const char* parentStyle;

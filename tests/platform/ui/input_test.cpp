@@ -71,6 +71,18 @@ TEST_F(UiInput, PickingFollowsTransformsAndClipsButIgnoringIsNotInherited) {
     EXPECT_EQ(pick({10, 80}), "text");
 }
 
+TEST_F(UiInput, ARehearsedElementTakesNoPointerUntilItShows) {
+    LoadButton();
+    const Element button = root.Get("button").SetRehearsed(true);
+    Note("button", Click, "click");
+    Tap({10, 10});
+    EXPECT_EQ(Heard(), "");
+    EXPECT_FALSE(root.Get("text").IsShown());
+    button.SetRehearsed(false);
+    Tap({10, 10});
+    EXPECT_EQ(Heard(), "click ");
+}
+
 TEST_F(UiInput, ACaptorKeepsThePointerFromEverythingElseUntilItIsLifted) {
     const ScrollView list = LoadList();
     const Element slider = root.Get("button");

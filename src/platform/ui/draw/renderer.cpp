@@ -132,10 +132,15 @@ void Renderer::Mend(const Services& services) {
         _kept.clear();
     }
     _atlas.Trim(_size);
-    Flatten(services, _shapes);
+    Flatten(services, _shapes, &_rehearsed);
     _keptDrawn = 0;
     if (const std::vector<Box> damage = _tiles.Update(_shapes, _size); !damage.empty()) {
         DrawLayer(0, 0, _shapes.size(), damage, _tiles);
+    }
+    // After what is shown, so that a rehearsal leaves where the shown pictures lie in the atlas, and so how they are
+    // sampled, as it was.
+    for (const Shape& shape : _rehearsed) {
+        Rasterize(_atlas, shape);
     }
     // Pictures of groups that have come to rest go, but for one that the next group to fade or grow will find ready.
     while (_kept.size() > std::max<std::size_t>(_keptDrawn, 1)) {

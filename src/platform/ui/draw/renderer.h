@@ -41,6 +41,7 @@ private:
     bool _isSettled = false; ///< In the frame at hand.
     bool _isMended = false;  ///< By the frame at hand's settling.
     std::vector<Shape> _shapes;
+    std::vector<Shape> _rehearsed; ///< What rehearsed elements would show: only rasterised.
     TileMap _tiles;
     Atlas _atlas;
     Batcher _batcher;

@@ -55,7 +55,55 @@ AtlasImage RasterizePicture(const SpriteSource& source, Vec2 size) {
     }
 }
 
+const Atlas::Region& FindPicture(Atlas& atlas, const Picture& picture) {
+    return atlas.Find(HashValues(picture.source->id, picture.rasterSize),
+                      [&] { return RasterizePicture(*picture.source, picture.rasterSize); });
+}
+
+/// Glyphs drawn unstretched and upright are placed on whole rows and on a few places within a pixel.
+bool IsAligned(const TextRun& run, const Shape& shape) {
+    return run.pixelsPerUnit / run.rasterScale == 1.0f && shape.transform.IsUpright();
+}
+
+std::uint64_t RunKey(const TextRun& run) {
+    return HashValues(run.fontSize, run.rasterScale, run.isSilhouette, run.blur, run.outline);
+}
+
+struct GlyphSpot {
+    Vec2 pen;
+    float shift; ///< Within its pixel, which it is rasterised at.
+};
+
+GlyphSpot PlaceGlyph(const PlacedGlyph& glyph, const TextRun& run, bool isAligned) {
+    Vec2 pen = run.origin + glyph.pen * run.pixelsPerUnit;
+    float shift = 0.0f;
+    if (isAligned) {
+        pen = {std::round(pen.x * GlyphPhases) / GlyphPhases, std::round(pen.y)};
+        shift = glyph.font->IsColored() ? 0.0f : glm::fract(pen.x);
+        pen.x = std::floor(pen.x);
+    }
+    return {pen, shift};
+}
+
+const Atlas::Region& FindGlyph(Atlas& atlas, const PlacedGlyph& glyph, const TextRun& run, std::uint64_t runKey,
+                               float shift) {
+    return atlas.Find(HashValues(runKey, glyph.font, glyph.id, shift),
+                      [&] { return RasterizeGlyph(glyph, run, shift); });
+}
+
 } // namespace
+
+void Rasterize(Atlas& atlas, const Shape& shape) {
+    if (const auto* picture = std::get_if<Picture>(&shape.what)) {
+        FindPicture(atlas, *picture);
+    } else if (const auto* run = std::get_if<TextRun>(&shape.what)) {
+        const bool isAligned = IsAligned(*run, shape);
+        const std::uint64_t runKey = RunKey(*run);
+        for (const PlacedGlyph& glyph : run->text->glyphs) {
+            FindGlyph(atlas, glyph, *run, runKey, PlaceGlyph(glyph, *run, isAligned).shift);
+        }
+    }
+}
 
 void ShapeDrawer::operator()(const ColorFill& fill) {
     _brush.vertex.color = Premultiplied(fill.color);
@@ -121,26 +169,18 @@ void ShapeDrawer::operator()(const Ring& ring) {
 }
 
 void ShapeDrawer::operator()(const Picture& picture) {
-    const Atlas::Region& region = _atlas.Find(HashValues(picture.source->id, picture.rasterSize),
-                                              [&] { return RasterizePicture(*picture.source, picture.rasterSize); });
+    const Atlas::Region& region = FindPicture(_atlas, picture);
     _brush.vertex.color = Premultiplied(picture.tint);
     FillWith(region, picture.place, _shape.transform.IsUpright() ? 0.0f : 0.5f);
 }
 
 void ShapeDrawer::operator()(const TextRun& run) {
     const float stretch = run.pixelsPerUnit / run.rasterScale;
-    const bool isAligned = stretch == 1.0f && _shape.transform.IsUpright();
-    const std::uint64_t runKey = HashValues(run.fontSize, run.rasterScale, run.isSilhouette, run.blur, run.outline);
+    const bool isAligned = IsAligned(run, _shape);
+    const std::uint64_t runKey = RunKey(run);
     for (const PlacedGlyph& glyph : run.text->glyphs) {
-        Vec2 pen = run.origin + glyph.pen * run.pixelsPerUnit;
-        float shift = 0.0f;
-        if (isAligned) {
-            pen = {std::round(pen.x * GlyphPhases) / GlyphPhases, std::round(pen.y)};
-            shift = glyph.font->IsColored() ? 0.0f : glm::fract(pen.x);
-            pen.x = std::floor(pen.x);
-        }
-        const Atlas::Region& region = _atlas.Find(HashValues(runKey, glyph.font, glyph.id, shift),
-                                                  [&] { return RasterizeGlyph(glyph, run, shift); });
+        const auto [pen, shift] = PlaceGlyph(glyph, run, isAligned);
+        const Atlas::Region& region = FindGlyph(_atlas, glyph, run, runKey, shift);
         const Color own = glyph.font->IsColored() ? NoTint.WithAlpha(run.color.a) : glyph.color.value_or(run.color);
         _brush.vertex.color = Premultiplied(run.isSilhouette ? run.color : own);
         FillWith(region, Box::At(pen + region.offset * stretch, region.texels.Size() * stretch),

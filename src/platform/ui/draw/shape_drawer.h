@@ -5,6 +5,9 @@
 
 namespace Kestrava::Engine::Ui {
 
+/// Rasterises a shape's glyphs and pictures into the atlas, as drawing it would, and draws nothing.
+void Rasterize(Atlas& atlas, const Shape& shape);
+
 /// Cuts a shape into polygons, each with the cheapest shader that will do.
 class ShapeDrawer {
 public:

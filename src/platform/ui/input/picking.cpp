@@ -6,7 +6,7 @@ namespace Kestrava::Engine::Ui {
 namespace {
 
 Node* Pick(Node& node, Vec2 pointInParent) {
-    if (!node.layout.isShown) {
+    if (!node.layout.isShown || node.isRehearsed) {
         return nullptr;
     }
     const Vec2 point = node.ToParent().Inverse() * pointInParent;

@@ -47,10 +47,12 @@ bool IsOnItsWay(const Node& node) {
            (shown.opacity < 1.0f || shown.scale != resting.scale);
 }
 
-void FlattenNode(Node& node, const Affine& parentToScreen, const Clip& clip, std::vector<Shape>& shapes);
+void FlattenNode(Node& node, const Affine& parentToScreen, const Clip& clip, std::vector<Shape>& shapes,
+                 std::vector<Shape>* rehearsed);
 
 /// Flattens an element that is on its way as it will rest, into a kept group laid down where it is now.
-void FlattenKept(Node& node, const Affine& parentToScreen, const Clip& clip, std::vector<Shape>& shapes) {
+void FlattenKept(Node& node, const Affine& parentToScreen, const Clip& clip, std::vector<Shape>& shapes,
+                 std::vector<Shape>* rehearsed) {
     const Affine shownToScreen = ToScreen(node, parentToScreen);
     const Pose shown = std::exchange(node.pose, node.style.pose);
     node.pose.translate = shown.translate;
@@ -58,7 +60,7 @@ void FlattenKept(Node& node, const Affine& parentToScreen, const Clip& clip, std
     const Affine restingToScreen = ToScreen(node, parentToScreen);
     const std::size_t first = shapes.size();
     shapes.emplace_back();
-    FlattenNode(node, parentToScreen, clip, shapes);
+    FlattenNode(node, parentToScreen, clip, shapes, rehearsed);
     node.pose = shown;
     if (shapes.size() == first + 1) {
         shapes.pop_back();
@@ -76,8 +78,15 @@ void FlattenKept(Node& node, const Affine& parentToScreen, const Clip& clip, std
     shapes[first] = {Group{shapes.size(), true, toPose}, {}, clip, bounds, shown.opacity};
 }
 
-void FlattenNode(Node& node, const Affine& parentToScreen, const Clip& clip, std::vector<Shape>& shapes) {
+void FlattenNode(Node& node, const Affine& parentToScreen, const Clip& clip, std::vector<Shape>& shapes,
+                 std::vector<Shape>* rehearsed) {
     if (!node.layout.isShown || !(node.pose.opacity > FaintestOpacity)) {
+        return;
+    }
+    if (node.isRehearsed && &shapes != rehearsed) {
+        if (rehearsed != nullptr && std::exchange(node.isRehearsalDue, false)) {
+            FlattenNode(node, parentToScreen, clip, *rehearsed, rehearsed);
+        }
         return;
     }
     const Affine toScreen = ToScreen(node, parentToScreen);
@@ -85,7 +94,7 @@ void FlattenNode(Node& node, const Affine& parentToScreen, const Clip& clip, std
         return;
     }
     if (IsOnItsWay(node)) {
-        FlattenKept(node, parentToScreen, clip, shapes);
+        FlattenKept(node, parentToScreen, clip, shapes, rehearsed);
         return;
     }
     const std::size_t first = shapes.size();
@@ -99,7 +108,7 @@ void FlattenNode(Node& node, const Affine& parentToScreen, const Clip& clip, std
     }
     if (const Clip inner = painter.InnerClip(); !inner.bounds.IsEmpty()) {
         for (const NodePointer& child : node.children) {
-            FlattenNode(*child, toScreen, inner, shapes);
+            FlattenNode(*child, toScreen, inner, shapes, rehearsed);
         }
     }
     if (fades) {
@@ -109,12 +118,15 @@ void FlattenNode(Node& node, const Affine& parentToScreen, const Clip& clip, std
 
 } // namespace
 
-void Flatten(const Services& services, std::vector<Shape>& shapes) {
+void Flatten(const Services& services, std::vector<Shape>& shapes, std::vector<Shape>* rehearsed) {
     shapes.clear();
+    if (rehearsed != nullptr) {
+        rehearsed->clear();
+    }
     const Clip screen{Box::At({}, services.screenSize), {}};
     for (const Panel* panel : services.panels) {
         if (Node* root = panel->Root().Live()) {
-            FlattenNode(*root, Affine::Scaling(panel->Scale()), screen, shapes);
+            FlattenNode(*root, Affine::Scaling(panel->Scale()), screen, shapes, rehearsed);
         }
     }
 }

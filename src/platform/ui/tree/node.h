@@ -67,6 +67,9 @@ struct Node : std::enable_shared_from_this<Node> {
     int maxLength = 0;
     bool hasFocus = false;
     bool isDestroyed = false;
+    /// Laid out as shown, but neither drawn nor picked (see `Element::SetRehearsed`).
+    bool isRehearsed = false;
+    bool isRehearsalDue = false; ///< Its texts and pictures are still to be rasterised.
 
     bool HasClass(std::string_view className) const { return std::ranges::find(classes, className) != classes.end(); }
     bool IsWithin(const Node& ancestor) const;

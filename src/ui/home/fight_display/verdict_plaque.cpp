@@ -29,9 +29,15 @@ Fight::FightAdvice GiveAdvice(Core::GameRoot& game) {
 } // namespace
 
 VerdictPlaque::VerdictPlaque(const Element& scoreBand, Core::GameRoot& game)
-    : _game(game), _plaque(scoreBand.Get("verdict")), _countdown(scoreBand.Get("verdict-prog-fill")) {}
+    : _game(game), _plaque(scoreBand.Get("verdict")), _countdown(scoreBand.Get("verdict-prog-fill")) {
+    // The home screen is made under the loading screen. Rehearsed there as it rests, the plaque has its pictures
+    // rasterised before the first result rather than in the frame where it enters.
+    _plaque.AddClass("verdict--in").Show().SetRehearsed(true);
+}
 
 void VerdictPlaque::Tick(float deltaTime) {
+    if (_isRehearsing && !_plaque.IsRehearsalDue())
+        EndRehearsal();
     if (!IsDue()) {
         if (_visible)
             Close();
@@ -50,7 +56,14 @@ bool VerdictPlaque::IsDue() const {
            (machine.BeatRemainingSec() > ClearSeconds || (_visible && _elapsed < ShownSeconds));
 }
 
+void VerdictPlaque::EndRehearsal() {
+    _isRehearsing = false;
+    _plaque.SetRehearsed(false).Hide().RemoveClass("verdict--in");
+}
+
 void VerdictPlaque::Open() {
+    if (_isRehearsing)
+        EndRehearsal(); // No frame was drawn since the game began.
     _visible = true;
     _elapsed = std::clamp(ShownSeconds + ClearSeconds - _game.Machine().BeatRemainingSec(), 0.0f, ShownSeconds);
     ShowResult();

@@ -19,6 +19,7 @@ public:
 
 private:
     bool IsDue() const;
+    void EndRehearsal();
     void Open();
     void Close();
     void ShowResult() const;
@@ -32,6 +33,7 @@ private:
     Element _countdown;
     bool _visible = false;
     float _elapsed = 0;
+    bool _isRehearsing = true; ///< Laid out at rest until a frame has rasterised it.
 };
 
 } // namespace Kestrava::UI::Home
