@@ -50,6 +50,15 @@ void FigureSheet::Clear(PixelSize size, PixelSize room) {
 }
 
 void FigureSheet::Draw(const SheetCorner (&corners)[3], const Image& ink) {
+    // Only skin is inked; the rest takes the map's top left corner throughout, and needs no place in the map.
+    if (std::ranges::any_of(corners, [](const SheetCorner& corner) { return corner.ink != Vec2(0); }))
+        Fill<true>(corners, ink);
+    else
+        Fill<false>(corners, ink);
+}
+
+template <bool IsInked>
+void FigureSheet::Fill(const SheetCorner (&corners)[3], const Image& ink) {
     const RasterPoint points[3] = {corners[0].point, corners[1].point, corners[2].point};
     // Most triangles are a few pixels across and many cover no pixel's centre, so their values are interpolated
     // only once they turn out to cover one. The shade and the depth are interpolated together, and so is the ink.
@@ -59,18 +68,19 @@ void FigureSheet::Draw(const SheetCorner (&corners)[3], const Image& ink) {
     std::optional<Planes> planes;
     const auto setUp = [&] {
         const TriangleFrame frame(points);
-        const Vec2 inkSize(ink.size);
         const auto shadeAndDepth = [](const SheetCorner& corner) {
             return Lanes::Of(corner.shade.r, corner.shade.g, corner.shade.b, corner.depth);
         };
-        const auto inkOf = [&](const SheetCorner& corner) {
-            return Lanes::Of(corner.ink.x * inkSize.x, corner.ink.y * inkSize.y, 0, 0);
-        };
-        return Planes{frame.Through(shadeAndDepth(corners[0]), shadeAndDepth(corners[1]), shadeAndDepth(corners[2])),
-                      frame.Through(inkOf(corners[0]), inkOf(corners[1]), inkOf(corners[2]))};
+        Planes made{frame.Through(shadeAndDepth(corners[0]), shadeAndDepth(corners[1]), shadeAndDepth(corners[2])), {}};
+        if constexpr (IsInked) {
+            const Vec2 inkSize(ink.size);
+            const auto inkOf = [&](const SheetCorner& corner) {
+                return Lanes::Of(corner.ink.x * inkSize.x, corner.ink.y * inkSize.y, 0, 0);
+            };
+            made.ink = frame.Through(inkOf(corners[0]), inkOf(corners[1]), inkOf(corners[2]));
+        }
+        return made;
     };
-    // Only skin is inked; the rest takes the map's top left corner throughout.
-    const bool isInked = std::ranges::any_of(corners, [](const SheetCorner& corner) { return corner.ink != Vec2(0); });
     const Pixel& plain = ink.At(0, 0);
     const PixelSize inkMost = ink.size - 1;
 
@@ -85,17 +95,24 @@ void FigureSheet::Draw(const SheetCorner (&corners)[3], const Image& ink) {
         const Lanes shadeStep = planes->shadeAndDepth.perX;
         float depth = shade[3];
         const float depthStep = shadeStep[3];
-        const Lanes inkStart = planes->ink.At(begin, y);
-        Vec2 inkPoint(inkStart[0], inkStart[1]);
-        const Vec2 inkStep(planes->ink.perX[0], planes->ink.perX[1]);
-        for (int x = begin; x < end; ++x, depth += depthStep, shade += shadeStep, inkPoint += inkStep) {
-            if (!(depth < depths[x]))
-                continue;
-            depths[x] = depth;
-            const Pixel& texel = isInked ? ink.At(std::clamp(static_cast<int>(inkPoint.x), 0, inkMost.x),
-                                                  std::clamp(static_cast<int>(inkPoint.y), 0, inkMost.y))
-                                         : plain;
-            pixels[x] = Inked(shade, texel);
+        if constexpr (IsInked) {
+            const Lanes inkStart = planes->ink.At(begin, y);
+            Vec2 inkPoint(inkStart[0], inkStart[1]);
+            const Vec2 inkStep(planes->ink.perX[0], planes->ink.perX[1]);
+            for (int x = begin; x < end; ++x, depth += depthStep, shade += shadeStep, inkPoint += inkStep) {
+                if (!(depth < depths[x]))
+                    continue;
+                depths[x] = depth;
+                pixels[x] = Inked(shade, ink.At(std::clamp(static_cast<int>(inkPoint.x), 0, inkMost.x),
+                                                std::clamp(static_cast<int>(inkPoint.y), 0, inkMost.y)));
+            }
+        } else {
+            for (int x = begin; x < end; ++x, depth += depthStep, shade += shadeStep) {
+                if (!(depth < depths[x]))
+                    continue;
+                depths[x] = depth;
+                pixels[x] = Inked(shade, plain);
+            }
         }
     });
 }
