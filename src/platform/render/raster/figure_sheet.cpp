@@ -11,16 +11,25 @@ namespace {
 
 constexpr float ByteToUnit = 1 / 255.0f;
 
-/// A pixel's colour: the shade in the first three lanes times the ink's texel, each channel clamped to 0 to 1 and
-/// rounded to a byte, the three worked out together. The fourth lane is not looked at.
-Pixel Inked(Lanes shade, const Pixel& texel) {
+/// An ink map's texel as the lanes that a shade is multiplied by, each channel from 0 to 1.
+Lanes InkOf(const Pixel& texel) {
 #if defined(__SSE2__)
     std::uint32_t bytes = 0;
     std::memcpy(&bytes, texel.data(), sizeof bytes);
     const __m128i zero = _mm_setzero_si128();
     const __m128i wide = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(bytes)), zero), zero);
-    const __m128 ink = _mm_mul_ps(_mm_cvtepi32_ps(wide), _mm_set1_ps(ByteToUnit));
-    const __m128 unit = _mm_min_ps(_mm_max_ps(_mm_mul_ps(shade.values, ink), _mm_setzero_ps()), _mm_set1_ps(1));
+    return {_mm_mul_ps(_mm_cvtepi32_ps(wide), _mm_set1_ps(ByteToUnit))};
+#else
+    return Lanes::Of(texel[0] * ByteToUnit, texel[1] * ByteToUnit, texel[2] * ByteToUnit, texel[3] * ByteToUnit);
+#endif
+}
+
+/// A pixel's colour: the shade in the first three lanes times the ink's, each channel clamped to 0 to 1 and rounded to
+/// a byte, the three worked out together. The fourth lane is not looked at.
+Pixel Inked(Lanes shade, Lanes ink) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128 unit = _mm_min_ps(_mm_max_ps(_mm_mul_ps(shade.values, ink.values), _mm_setzero_ps()), _mm_set1_ps(1));
     const __m128i levels = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(unit, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
     const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(levels, levels), zero);
     const std::uint32_t colour = static_cast<std::uint32_t>(_mm_cvtsi128_si32(packed));
@@ -30,7 +39,7 @@ Pixel Inked(Lanes shade, const Pixel& texel) {
     return pixel;
 #else
     const auto toByte = [&](int channel) {
-        const float unit = shade[channel] * (texel[channel] * ByteToUnit);
+        const float unit = shade[channel] * ink[channel];
         return static_cast<std::uint8_t>(std::clamp(unit, 0.0f, 1.0f) * 255 + 0.5f);
     };
     return {toByte(0), toByte(1), toByte(2), 255};
@@ -50,6 +59,15 @@ void FigureSheet::Clear(PixelSize size, PixelSize room) {
 }
 
 void FigureSheet::Draw(const SheetCorner (&corners)[3], const Image& ink) {
+    // Only skin is inked; the rest takes the map's top left corner throughout, and needs no place in the map.
+    if (std::ranges::any_of(corners, [](const SheetCorner& corner) { return corner.ink != Vec2(0); }))
+        Fill<true>(corners, ink);
+    else
+        Fill<false>(corners, ink);
+}
+
+template <bool IsInked>
+void FigureSheet::Fill(const SheetCorner (&corners)[3], const Image& ink) {
     const RasterPoint points[3] = {corners[0].point, corners[1].point, corners[2].point};
     // Most triangles are a few pixels across and many cover no pixel's centre, so their values are interpolated
     // only once they turn out to cover one. The shade and the depth are interpolated together, and so is the ink.
@@ -59,19 +77,21 @@ void FigureSheet::Draw(const SheetCorner (&corners)[3], const Image& ink) {
     std::optional<Planes> planes;
     const auto setUp = [&] {
         const TriangleFrame frame(points);
-        const Vec2 inkSize(ink.size);
         const auto shadeAndDepth = [](const SheetCorner& corner) {
             return Lanes::Of(corner.shade.r, corner.shade.g, corner.shade.b, corner.depth);
         };
-        const auto inkOf = [&](const SheetCorner& corner) {
-            return Lanes::Of(corner.ink.x * inkSize.x, corner.ink.y * inkSize.y, 0, 0);
-        };
-        return Planes{frame.Through(shadeAndDepth(corners[0]), shadeAndDepth(corners[1]), shadeAndDepth(corners[2])),
-                      frame.Through(inkOf(corners[0]), inkOf(corners[1]), inkOf(corners[2]))};
+        Planes made{frame.Through(shadeAndDepth(corners[0]), shadeAndDepth(corners[1]), shadeAndDepth(corners[2])), {}};
+        if constexpr (IsInked) {
+            const Vec2 inkSize(ink.size);
+            const auto inkOf = [&](const SheetCorner& corner) {
+                return Lanes::Of(corner.ink.x * inkSize.x, corner.ink.y * inkSize.y, 0, 0);
+            };
+            made.ink = frame.Through(inkOf(corners[0]), inkOf(corners[1]), inkOf(corners[2]));
+        }
+        return made;
     };
-    // Only skin is inked; the rest takes the map's top left corner throughout.
-    const bool isInked = std::ranges::any_of(corners, [](const SheetCorner& corner) { return corner.ink != Vec2(0); });
-    const Pixel& plain = ink.At(0, 0);
+    // Worked out once, since the sheet's pixels may lie where the map does for all that the compiler knows.
+    const Lanes plain = InkOf(ink.At(0, 0));
     const PixelSize inkMost = ink.size - 1;
 
     ForEachSpan(points, {{0, 0}, _picture.size}, [&](int y, int begin, int end) {
@@ -85,17 +105,24 @@ void FigureSheet::Draw(const SheetCorner (&corners)[3], const Image& ink) {
         const Lanes shadeStep = planes->shadeAndDepth.perX;
         float depth = shade[3];
         const float depthStep = shadeStep[3];
-        const Lanes inkStart = planes->ink.At(begin, y);
-        Vec2 inkPoint(inkStart[0], inkStart[1]);
-        const Vec2 inkStep(planes->ink.perX[0], planes->ink.perX[1]);
-        for (int x = begin; x < end; ++x, depth += depthStep, shade += shadeStep, inkPoint += inkStep) {
-            if (!(depth < depths[x]))
-                continue;
-            depths[x] = depth;
-            const Pixel& texel = isInked ? ink.At(std::clamp(static_cast<int>(inkPoint.x), 0, inkMost.x),
-                                                  std::clamp(static_cast<int>(inkPoint.y), 0, inkMost.y))
-                                         : plain;
-            pixels[x] = Inked(shade, texel);
+        if constexpr (IsInked) {
+            const Lanes inkStart = planes->ink.At(begin, y);
+            Vec2 inkPoint(inkStart[0], inkStart[1]);
+            const Vec2 inkStep(planes->ink.perX[0], planes->ink.perX[1]);
+            for (int x = begin; x < end; ++x, depth += depthStep, shade += shadeStep, inkPoint += inkStep) {
+                if (!(depth < depths[x]))
+                    continue;
+                depths[x] = depth;
+                pixels[x] = Inked(shade, InkOf(ink.At(std::clamp(static_cast<int>(inkPoint.x), 0, inkMost.x),
+                                                      std::clamp(static_cast<int>(inkPoint.y), 0, inkMost.y))));
+            }
+        } else {
+            for (int x = begin; x < end; ++x, depth += depthStep, shade += shadeStep) {
+                if (!(depth < depths[x]))
+                    continue;
+                depths[x] = depth;
+                pixels[x] = Inked(shade, plain);
+            }
         }
     });
 }

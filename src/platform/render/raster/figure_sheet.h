@@ -25,6 +25,9 @@ public:
     const Image& Picture() const { return _picture; }
 
 private:
+    template <bool IsInked>
+    void Fill(const SheetCorner (&corners)[3], const Image& ink);
+
     Image _picture;
     std::vector<float> _depth;
 };
