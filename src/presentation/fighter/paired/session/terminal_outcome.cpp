@@ -121,6 +121,10 @@ void TerminalOutcome::Fell(PairedActor victim, PairedActor winner) {
         drawn.PutBack(fighter.GetAnimator());
     }
     KillPuppetInCurrentPose(fighter.Puppet());
+    if (feetHeld) {
+        // As after a knockout blow: he folds over his feet rather than drag them along in his fall.
+        HoldFeetAsHeFolds(fighter.Puppet());
+    }
     fighter.GetAnimator().applyRootMotion = false;
     _session.knockout.Trigger(victim);
     _session.ResetIk();
