@@ -7,6 +7,8 @@
 #include "presentation/fighter/paired/actor/paired_fighter.h"
 #include "presentation/fighter/paired/actor/puppet_tools.h"
 
+#include <array>
+
 namespace Varkos::Fighter {
 namespace {
 
@@ -86,6 +88,32 @@ TEST(PairedSession, EndsWhenAListenerCancelsItOrThePartnerIsDestroyed) {
     bout.sparring.Run(0.2);
     EXPECT_FALSE(bout.left.paired.IsActive());
     EXPECT_TRUE(bout.left.attacks.CanAttack());
+}
+
+TEST(PairedSession, AStandingManFellsWithHisFeetWhereTheyWereDrawn) {
+    GrapplingBout bout;
+    bout.left.paired.StartInteractionKnockoutByIndex(Index(Grab3PunchCombo));
+    const auto toes = [&] {
+        return std::array{bout.right.Position(HumanBone::LeftToes), bout.right.Position(HumanBone::RightToes)};
+    };
+    auto before = toes();
+    ASSERT_TRUE(bout.RunUntil([&] {
+        if (bout.right.paired.IsTerminallyDefeated()) {
+            return true;
+        }
+        before = toes();
+        return false;
+    }));
+    // The frame that he is felled in, and the first steps of his fall: his soles do not jump to the clip's.
+    for (int frame = 0; frame < 3; ++frame) {
+        const auto now = toes();
+        for (std::size_t foot = 0; foot < now.size(); ++foot) {
+            EXPECT_LT(glm::length(Horizontal(now[foot] - before[foot])), 0.02f)
+                << "foot " << foot << " jumped at frame " << frame;
+        }
+        before = now;
+        bout.sparring.Step();
+    }
 }
 
 TEST(PairedSession, FallsBackOnTheNearestFreeFighterAndWarnsWithoutOne) {

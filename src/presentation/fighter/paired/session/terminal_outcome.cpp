@@ -6,6 +6,10 @@
 #include "presentation/fighter/paired/session/survivor_return.h"
 #include "presentation/fighter/puppet/knockout.h"
 
+#include "platform/animation/animator.h"
+#include "platform/animation/ik/two_bone_ik.h"
+#include "platform/scene/transform.h"
+
 #include <algorithm>
 
 namespace Varkos::Fighter {
@@ -17,6 +21,45 @@ const PairedInteractionPhase* FindExitPhase(const FighterPairedInteractionProfil
     const bool playable = exit && !exit->phases.empty() && exit->phases.front().animations[survivor].clip;
     return playable ? &exit->phases.front() : nullptr;
 }
+
+/// Where his feet are drawn, in the world, while the pose is still the one he is seen in.
+struct DrawnFeet {
+    PerLimb<JointFrame> ankles;
+    PerLimb<Vec3> knees; ///< The way each knee points.
+    Vec3 hips{0.0f};
+
+    static DrawnFeet Of(Animator& animator) {
+        DrawnFeet feet;
+        const BodyPose pose = animator.Rig().Read();
+        const Quat toWorld = animator.GetTransform().Rotation();
+        feet.hips = animator.Bone(HumanBone::Hips)->Position();
+        for (const Limb leg : {Limb::LeftLeg, Limb::RightLeg}) {
+            const Transform& ankle = *animator.Bone(BonesOf(leg).end);
+            feet.ankles[leg] = {ankle.Position(), ankle.Rotation()};
+            feet.knees[leg] = toWorld * BendOf(pose, leg);
+        }
+        return feet;
+    }
+
+    /// Bends the legs of the clip's pose so that the ankles stand where they were drawn, with the hips where they were
+    /// drawn too: from hips that the clip has elsewhere, a near straight knee would swing out far to meet the same
+    /// ankle. The rest of the body keeps the clip's pose.
+    void PutBack(Animator& animator) const {
+        const Transform& model = animator.GetTransform();
+        const Quat toModel = glm::conjugate(model.Rotation());
+        BodyPose pose = animator.Rig().Read();
+        pose.Shift(HumanBone::Hips, model.InverseTransformPoint(hips) - pose[HumanBone::Hips].position);
+        for (const Limb leg : {Limb::LeftLeg, Limb::RightLeg}) {
+            const JointFrame& ankle = ankles[leg];
+            TwoBoneIk{.limb = leg,
+                      .target = model.InverseTransformPoint(ankle.position),
+                      .bend = toModel * knees[leg],
+                      .endRotation = toModel * ankle.rotation}
+                .Run(animator.GetSkeleton(), pose);
+        }
+        animator.Rig().Write(pose);
+    }
+};
 
 } // namespace
 
@@ -69,8 +112,19 @@ void TerminalOutcome::UpdateExit() {
 
 void TerminalOutcome::Fell(PairedActor victim, PairedActor winner) {
     PairedFighter& fighter = _session.Fighter(victim);
+    // The puppet falls from the clip's pose, but a standing man's feet were drawn where the foot plants held them: he
+    // keeps them there, or his soles would jump to the clip's in the frame he falls.
+    const bool feetHeld = !fighter.Feet().AreFree();
+    const DrawnFeet drawn = DrawnFeet::Of(fighter.GetAnimator());
     _session.actors[victim].player.Evaluate();
+    if (feetHeld) {
+        drawn.PutBack(fighter.GetAnimator());
+    }
     KillPuppetInCurrentPose(fighter.Puppet());
+    if (feetHeld) {
+        // As after a knockout blow: he folds over his feet rather than drag them along in his fall.
+        HoldFeetAsHeFolds(fighter.Puppet());
+    }
     fighter.GetAnimator().applyRootMotion = false;
     _session.knockout.Trigger(victim);
     _session.ResetIk();
