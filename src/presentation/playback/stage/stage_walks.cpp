@@ -153,9 +153,13 @@ constexpr float Flesh = 0.15f;
 /// them.
 constexpr float CarryCornerRadius = 0.45f;
 constexpr float CarryCornerCut = 0.36f * CarryCornerRadius;
-/// The share of the walk-off's time in which a carried body is laid along the lane, his limbs gathered. Quicker, a hand
-/// would whip round; slower, his near arm would still be out as he passes behind the one who stays.
-constexpr float SettlingShare = 0.5f;
+/// The shares of the walk-off's time in which a carried body is turned to lie along the lane, and in which his arms and
+/// his legs are gathered. His arms come in a little before half of it, and the turn is done sooner still: an arm that
+/// is still swinging in as the turn ends whips round, and one swung in much quicker whips at once. His legs take
+/// longer: gathered quicker, his feet sweep through those of the one who stays as he is drawn back past him.
+constexpr float TurningShare = 0.4f;
+constexpr float ArmsSettlingShare = 0.42f;
+constexpr float LegsSettlingShare = 0.5f;
 
 /// How far a body reaches from a point, each way along the floor.
 struct Reach {
@@ -299,9 +303,8 @@ Routine Carry(Handle<GameObject> fighter, const RoundedPath& way, const Gathered
     const float height = root.Position().y;
     const auto place = [&](float share) {
         const float along = way.Length() * GatheringPace(share);
-        const float settling = share / SettlingShare;
-        limbs.Pose(settling);
-        const Quat turned = AngleAxis(turn * SmoothStep(settling), WorldUp);
+        limbs.Pose(share / ArmsSettlingShare, share / LegsSettlingShare);
+        const Quat turned = AngleAxis(turn * SmoothStep(share / TurningShare), WorldUp);
         const Vec3 centre = way.At(along);
         root.SetRotation(turned * lying);
         root.SetPosition(Vec3{centre.x, height, centre.z} - turned * fromCentre);
