@@ -39,8 +39,10 @@ constexpr float ArrivalDeceleration = 5;
 /// Metres a second, each second, by which he gathers pace as he sets off for it: a root that moves off at full pace
 /// leaves the walk behind as it fades in, and carries the planted feet along the canvas.
 constexpr float DepartureAcceleration = 5;
-/// How squarely a leaving opponent faces his way, as the cosine of the angle, before his feet go with his walk.
-constexpr float FacingHisWay = 0.95f;
+/// How squarely a leaving opponent faces his way, as the cosine of the angle, before his feet go with his walk: within
+/// some 30 degrees, he turns the rest of the way as he sets off, as a runner does. Turned on the spot nearer than that,
+/// he stopped his turn dead and then set off into it again, and a foot that was stepping round jerked or slid.
+constexpr float FacingHisWay = 0.85f;
 /// Degrees a second at which a leaving opponent turns to face his way.
 constexpr float OutgoingTurnSpeed = 900;
 constexpr float OutgoingTurnAcceleration = 8000; ///< Degrees a second, each second.
