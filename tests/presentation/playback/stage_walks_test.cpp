@@ -130,8 +130,9 @@ TEST_F(StageWalksTest, AStandingOpponentStepsRoundAsHeTurns) {
     FootSlides slides(opponent);
     bool turned = false;
     Play(walks.MoveOutgoing(opponent, player, OutgoingGait::Walking), [&] {
-        // His way starts straight back, into the lane; once he faces it, he walks.
-        turned |= glm::dot(opponent.GetTransform().Rotation() * WorldForward, WorldForward) > 0.95f;
+        // His way starts straight back, into the lane; once he faces it within some 30 degrees, he runs, and turns the
+        // rest of the way as he goes.
+        turned |= glm::dot(opponent.GetTransform().Rotation() * WorldForward, WorldForward) > 0.85f;
         if (!turned)
             slides.Watch();
     });

@@ -92,9 +92,10 @@ Vec3 GatheredLimbs::Gathered(Vec3 point, HumanBone bone, float share) const {
     return joint + TurnOf(*limb, share) * (point - joint);
 }
 
-void GatheredLimbs::Pose(float share) const {
+void GatheredLimbs::Pose(float armsShare, float legsShare) const {
     const RigidPose root{_root.Position(), _root.Rotation()};
     for (const Part& part : _parts) {
+        const float share = IsArm(*part.limb) ? armsShare : legsShare;
         // About the joint, in his own space: the vertical is the same in both, since his root stands upright.
         const Quat turn = glm::conjugate(root.rotation) * TurnOf(*part.limb, share) * root.rotation;
         const RigidPose local{part.limb->joint + turn * (part.position - part.limb->joint), turn * part.rotation};

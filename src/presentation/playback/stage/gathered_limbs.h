@@ -24,8 +24,9 @@ public:
 
     /// Where a point of his, as he lies now, lies once his limbs are gathered by `share`.
     Vec3 Gathered(Vec3 point, HumanBone bone, float share) const;
-    /// Poses his limbs `share` of the way. Call it before his root moves in the frame, which carries them along.
-    void Pose(float share) const;
+    /// Poses his arms `armsShare` of the way and his legs `legsShare`. Call it before his root moves in the frame,
+    /// which carries them along.
+    void Pose(float armsShare, float legsShare) const;
 
 private:
     struct Limb {
@@ -40,6 +41,7 @@ private:
     };
 
     const Limb* LimbOf(HumanBone bone) const;
+    bool IsArm(const Limb& limb) const { return &limb < &_limbs[2]; } ///< The arms are the first two limbs.
     Quat TurnOf(const Limb& limb, float share) const;
 
     Transform& _root;

@@ -39,8 +39,10 @@ constexpr float ArrivalDeceleration = 5;
 /// Metres a second, each second, by which he gathers pace as he sets off for it: a root that moves off at full pace
 /// leaves the walk behind as it fades in, and carries the planted feet along the canvas.
 constexpr float DepartureAcceleration = 5;
-/// How squarely a leaving opponent faces his way, as the cosine of the angle, before his feet go with his walk.
-constexpr float FacingHisWay = 0.95f;
+/// How squarely a leaving opponent faces his way, as the cosine of the angle, before his feet go with his walk: within
+/// some 30 degrees, he turns the rest of the way as he sets off, as a runner does. Turned on the spot nearer than that,
+/// he stopped his turn dead and then set off into it again, and a foot that was stepping round jerked or slid.
+constexpr float FacingHisWay = 0.85f;
 /// Degrees a second at which a leaving opponent turns to face his way.
 constexpr float OutgoingTurnSpeed = 900;
 constexpr float OutgoingTurnAcceleration = 8000; ///< Degrees a second, each second.
@@ -153,9 +155,13 @@ constexpr float Flesh = 0.15f;
 /// them.
 constexpr float CarryCornerRadius = 0.45f;
 constexpr float CarryCornerCut = 0.36f * CarryCornerRadius;
-/// The share of the walk-off's time in which a carried body is laid along the lane, his limbs gathered. Quicker, a hand
-/// would whip round; slower, his near arm would still be out as he passes behind the one who stays.
-constexpr float SettlingShare = 0.5f;
+/// The shares of the walk-off's time in which a carried body is turned to lie along the lane, and in which his arms and
+/// his legs are gathered. His arms come in a little before half of it, and the turn is done sooner still: an arm that
+/// is still swinging in as the turn ends whips round, and one swung in much quicker whips at once. His legs take
+/// longer: gathered quicker, his feet sweep through those of the one who stays as he is drawn back past him.
+constexpr float TurningShare = 0.4f;
+constexpr float ArmsSettlingShare = 0.42f;
+constexpr float LegsSettlingShare = 0.5f;
 
 /// How far a body reaches from a point, each way along the floor.
 struct Reach {
@@ -299,9 +305,8 @@ Routine Carry(Handle<GameObject> fighter, const RoundedPath& way, const Gathered
     const float height = root.Position().y;
     const auto place = [&](float share) {
         const float along = way.Length() * GatheringPace(share);
-        const float settling = share / SettlingShare;
-        limbs.Pose(settling);
-        const Quat turned = AngleAxis(turn * SmoothStep(settling), WorldUp);
+        limbs.Pose(share / ArmsSettlingShare, share / LegsSettlingShare);
+        const Quat turned = AngleAxis(turn * SmoothStep(share / TurningShare), WorldUp);
         const Vec3 centre = way.At(along);
         root.SetRotation(turned * lying);
         root.SetPosition(Vec3{centre.x, height, centre.z} - turned * fromCentre);
