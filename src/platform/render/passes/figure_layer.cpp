@@ -132,33 +132,67 @@ void FigureLayer::SortTriangles(const SkinnedMeshRenderer& renderer, const Mesh&
     for (Batch& batch : _batches) {
         batch.front.clear();
         batch.rim.clear();
+        batch.frontTriangles.clear();
+        batch.rimTriangles.clear();
     }
-    const auto add = [](std::vector<MeshIndex>& indices, auto corners) {
+    const auto add = [](std::vector<MeshIndex>& indices, std::vector<std::uint32_t>& triangles, auto corners,
+                        std::uint32_t triangle) {
         indices.push_back(corners[0]);
         indices.push_back(corners[1]);
         indices.push_back(corners[2]);
+        triangles.push_back(triangle);
     };
+    std::uint32_t first = 0;
     for (const MeshPart& part : mesh.parts) {
-        if (!renderer.Shows(part))
+        const std::uint32_t next = first + static_cast<std::uint32_t>(part.indices.size() / 3);
+        if (!renderer.Shows(part)) {
+            first = next;
             continue;
+        }
         Batch& batch = _batches.at(part.materialSlot);
-        for (auto corners = part.indices.begin(); corners != part.indices.end(); corners += 3) {
+        std::uint32_t triangle = first;
+        for (auto corners = part.indices.begin(); corners != part.indices.end(); corners += 3, ++triangle) {
             const PosedVertex &a = _posed[corners[0]], &b = _posed[corners[1]], &c = _posed[corners[2]];
             if (glm::dot(glm::cross(b.position - a.position, c.position - a.position), away) < 0)
-                add(batch.front, corners);
+                add(batch.front, batch.frontTriangles, corners, triangle);
             else if (isNearRim(a) || isNearRim(b) || isNearRim(c))
-                add(batch.rim, corners);
+                add(batch.rim, batch.rimTriangles, corners, triangle);
         }
+        first = next;
     }
 }
 
+const FigureLayer::PlainInks& FigureLayer::PlainInksOf(const Mesh& mesh, const std::string& map, const Image& ink) {
+    // Meshes and maps are few, but what was drawn before is not told apart from what is gone.
+    constexpr std::size_t MostKept = 32;
+    const auto key = std::pair(&mesh, map);
+    if (const auto known = _plainInks.find(key); known != _plainInks.end())
+        return known->second;
+    if (_plainInks.size() >= MostKept)
+        _plainInks.clear();
+    PlainInks plainInks;
+    const std::optional<PlainInk> plainMap = PlainMap(ink);
+    const Vec2 inkSize(ink.size);
+    for (const MeshPart& part : mesh.parts) {
+        for (auto corners = part.indices.begin(); corners != part.indices.end(); corners += 3) {
+            Vec2 inkPoints[3];
+            for (int k = 0; k < 3; ++k)
+                inkPoints[k] = FigureShader::InkPoint(mesh.vertices[corners[k]]) * inkSize;
+            plainInks.push_back(plainMap ? plainMap : PlainInkAround(ink, inkPoints));
+        }
+    }
+    return _plainInks.emplace(key, std::move(plainInks)).first->second;
+}
+
 template <class Place, class Shade>
-void FigureLayer::DrawTriangles(const std::vector<MeshIndex>& indices, const Mesh& mesh, const Mat4& toSheet,
-                                const Image& ink, Place&& place, Shade&& shade) {
+void FigureLayer::DrawTriangles(const std::vector<MeshIndex>& indices, const std::vector<std::uint32_t>& triangles,
+                                const Mesh& mesh, const Mat4& toSheet, const Image& ink, const PlainInks& plainInks,
+                                Place&& place, Shade&& shade) {
     // A vertex is shared by several triangles, and is worked out once for each draw.
     ++_draw;
-    for (auto corners = indices.begin(); corners != indices.end(); corners += 3) {
-        SheetCorner triangle[3];
+    auto triangle = triangles.begin();
+    for (auto corners = indices.begin(); corners != indices.end(); corners += 3, ++triangle) {
+        SheetCorner sheetCorners[3];
         for (int k = 0; k < 3; ++k) {
             Corner& entry = _corners[corners[k]];
             if (entry.draw != _draw) {
@@ -167,9 +201,10 @@ void FigureLayer::DrawTriangles(const std::vector<MeshIndex>& indices, const Mes
                 const Vec4 onSheet = toSheet * Vec4(place(posed), 1);
                 entry = {{{onSheet.x, onSheet.y}, onSheet.z, shade(rest, posed), FigureShader::InkPoint(rest)}, _draw};
             }
-            triangle[k] = entry.corner;
+            sheetCorners[k] = entry.corner;
         }
-        _sheet.Draw(triangle, ink);
+        const std::optional<PlainInk>& plain = plainInks[*triangle];
+        _sheet.Draw(sheetCorners, ink, plain ? &*plain : nullptr);
     }
 }
 
@@ -193,9 +228,12 @@ void FigureLayer::DrawFigure(const SkinnedMeshRenderer& renderer, const View& vi
         const Material& material = renderer.materials[slot];
         _shader.Apply(material.properties);
         _shader.Apply(renderer.overrides);
-        const Image& ink = assets.Picture(InkOf(material, renderer.overrides));
-        DrawTriangles(_batches[slot].front, mesh, toSheet, ink, inPlace, lit);
-        DrawTriangles(_batches[slot].rim, mesh, toSheet, ink, outlinePlace, outlineShade);
+        const Texture& inkMap = InkOf(material, renderer.overrides);
+        const Image& ink = assets.Picture(inkMap);
+        const PlainInks& plainInks = PlainInksOf(mesh, inkMap.asset, ink);
+        const Batch& batch = _batches[slot];
+        DrawTriangles(batch.front, batch.frontTriangles, mesh, toSheet, ink, plainInks, inPlace, lit);
+        DrawTriangles(batch.rim, batch.rimTriangles, mesh, toSheet, ink, plainInks, outlinePlace, outlineShade);
     }
 }
 

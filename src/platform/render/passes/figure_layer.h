@@ -27,7 +27,11 @@ private:
     struct Batch {
         std::vector<MeshIndex> front;
         std::vector<MeshIndex> rim; ///< Facing away, but near enough to the silhouette to make its outline.
+        /// Each triangle's place among the mesh's, all its parts counted in order.
+        std::vector<std::uint32_t> frontTriangles, rimTriangles;
     };
+    /// For each of a mesh's triangles, the plain box of an ink map that its ink lies in, if there is one.
+    using PlainInks = std::vector<std::optional<PlainInk>>;
 
     /// A vertex as one draw of a batch has it on the sheet, and the draw that last set it.
     struct Corner {
@@ -40,8 +44,11 @@ private:
                     GpuAssets& assets);
     /// Draws the triangles, with `place` and `shade` giving each corner's place in the world and its shade.
     template <class Place, class Shade>
-    void DrawTriangles(const std::vector<MeshIndex>& indices, const Mesh& mesh, const Mat4& toClip, const Image& ink,
+    void DrawTriangles(const std::vector<MeshIndex>& indices, const std::vector<std::uint32_t>& triangles,
+                       const Mesh& mesh, const Mat4& toClip, const Image& ink, const PlainInks& plainInks,
                        Place&& place, Shade&& shade);
+    /// Worked out when a mesh is first drawn with a map, since it depends on nothing else.
+    const PlainInks& PlainInksOf(const Mesh& mesh, const std::string& map, const Image& ink);
 
     FigureSheet _sheet;
     std::optional<GpuTexture> _texture; ///< The sheet as the graphics library lays it over the screen.
@@ -52,6 +59,7 @@ private:
     FigureShader _shader;
     std::vector<Corner> _corners;
     unsigned _draw = 0;
+    std::map<std::pair<const Mesh*, std::string>, PlainInks> _plainInks;
 };
 
 } // namespace Kestrava::Engine
