@@ -132,16 +132,7 @@ void FigureLayer::SortTriangles(const SkinnedMeshRenderer& renderer, const Mesh&
     for (Batch& batch : _batches) {
         batch.front.clear();
         batch.rim.clear();
-        batch.frontTriangles.clear();
-        batch.rimTriangles.clear();
     }
-    const auto add = [](std::vector<MeshIndex>& indices, std::vector<std::uint32_t>& triangles, auto corners,
-                        std::uint32_t triangle) {
-        indices.push_back(corners[0]);
-        indices.push_back(corners[1]);
-        indices.push_back(corners[2]);
-        triangles.push_back(triangle);
-    };
     std::uint32_t first = 0;
     for (const MeshPart& part : mesh.parts) {
         const std::uint32_t next = first + static_cast<std::uint32_t>(part.indices.size() / 3);
@@ -150,13 +141,14 @@ void FigureLayer::SortTriangles(const SkinnedMeshRenderer& renderer, const Mesh&
             continue;
         }
         Batch& batch = _batches.at(part.materialSlot);
-        std::uint32_t triangle = first;
-        for (auto corners = part.indices.begin(); corners != part.indices.end(); corners += 3, ++triangle) {
+        std::uint32_t number = first;
+        for (auto corners = part.indices.begin(); corners != part.indices.end(); corners += 3, ++number) {
             const PosedVertex &a = _posed[corners[0]], &b = _posed[corners[1]], &c = _posed[corners[2]];
+            const Triangle triangle{{corners[0], corners[1], corners[2]}, number};
             if (glm::dot(glm::cross(b.position - a.position, c.position - a.position), away) < 0)
-                add(batch.front, batch.frontTriangles, corners, triangle);
+                batch.front.push_back(triangle);
             else if (isNearRim(a) || isNearRim(b) || isNearRim(c))
-                add(batch.rim, batch.rimTriangles, corners, triangle);
+                batch.rim.push_back(triangle);
         }
         first = next;
     }
@@ -185,25 +177,24 @@ const FigureLayer::PlainInks& FigureLayer::PlainInksOf(const Mesh& mesh, const s
 }
 
 template <class Place, class Shade>
-void FigureLayer::DrawTriangles(const std::vector<MeshIndex>& indices, const std::vector<std::uint32_t>& triangles,
-                                const Mesh& mesh, const Mat4& toSheet, const Image& ink, const PlainInks& plainInks,
-                                Place&& place, Shade&& shade) {
+void FigureLayer::DrawTriangles(const std::vector<Triangle>& triangles, const Mesh& mesh, const Mat4& toSheet,
+                                const Image& ink, const PlainInks& plainInks, Place&& place, Shade&& shade) {
     // A vertex is shared by several triangles, and is worked out once for each draw.
     ++_draw;
-    auto triangle = triangles.begin();
-    for (auto corners = indices.begin(); corners != indices.end(); corners += 3, ++triangle) {
+    for (const Triangle& triangle : triangles) {
         SheetCorner sheetCorners[3];
         for (int k = 0; k < 3; ++k) {
-            Corner& entry = _corners[corners[k]];
+            const MeshIndex index = triangle.corners[k];
+            Corner& entry = _corners[index];
             if (entry.draw != _draw) {
-                const PosedVertex& posed = _posed[corners[k]];
-                const Vertex& rest = mesh.vertices[corners[k]];
+                const PosedVertex& posed = _posed[index];
+                const Vertex& rest = mesh.vertices[index];
                 const Vec4 onSheet = toSheet * Vec4(place(posed), 1);
                 entry = {{{onSheet.x, onSheet.y}, onSheet.z, shade(rest, posed), FigureShader::InkPoint(rest)}, _draw};
             }
             sheetCorners[k] = entry.corner;
         }
-        const std::optional<PlainInk>& plain = plainInks[*triangle];
+        const std::optional<PlainInk>& plain = plainInks[triangle.number];
         _sheet.Draw(sheetCorners, ink, plain ? &*plain : nullptr);
     }
 }
@@ -232,8 +223,8 @@ void FigureLayer::DrawFigure(const SkinnedMeshRenderer& renderer, const View& vi
         const Image& ink = assets.Picture(inkMap);
         const PlainInks& plainInks = PlainInksOf(mesh, inkMap.asset, ink);
         const Batch& batch = _batches[slot];
-        DrawTriangles(batch.front, batch.frontTriangles, mesh, toSheet, ink, plainInks, inPlace, lit);
-        DrawTriangles(batch.rim, batch.rimTriangles, mesh, toSheet, ink, plainInks, outlinePlace, outlineShade);
+        DrawTriangles(batch.front, mesh, toSheet, ink, plainInks, inPlace, lit);
+        DrawTriangles(batch.rim, mesh, toSheet, ink, plainInks, outlinePlace, outlineShade);
     }
 }
 

@@ -23,12 +23,14 @@ public:
     void Composite(const View& view, GpuAssets& assets, QuadBatch& quads) const;
 
 private:
+    struct Triangle {
+        std::array<MeshIndex, 3> corners;
+        std::uint32_t number; ///< Its place among the mesh's triangles, all its parts counted in order.
+    };
     /// The triangles of one material that are worth drawing.
     struct Batch {
-        std::vector<MeshIndex> front;
-        std::vector<MeshIndex> rim; ///< Facing away, but near enough to the silhouette to make its outline.
-        /// Each triangle's place among the mesh's, all its parts counted in order.
-        std::vector<std::uint32_t> frontTriangles, rimTriangles;
+        std::vector<Triangle> front;
+        std::vector<Triangle> rim; ///< Facing away, but near enough to the silhouette to make its outline.
     };
     /// For each of a mesh's triangles, the plain box of an ink map that its ink lies in, if there is one.
     using PlainInks = std::vector<std::optional<PlainInk>>;
@@ -44,9 +46,8 @@ private:
                     GpuAssets& assets);
     /// Draws the triangles, with `place` and `shade` giving each corner's place in the world and its shade.
     template <class Place, class Shade>
-    void DrawTriangles(const std::vector<MeshIndex>& indices, const std::vector<std::uint32_t>& triangles,
-                       const Mesh& mesh, const Mat4& toClip, const Image& ink, const PlainInks& plainInks,
-                       Place&& place, Shade&& shade);
+    void DrawTriangles(const std::vector<Triangle>& triangles, const Mesh& mesh, const Mat4& toClip, const Image& ink,
+                       const PlainInks& plainInks, Place&& place, Shade&& shade);
     /// Worked out when a mesh is first drawn with a map, since it depends on nothing else.
     const PlainInks& PlainInksOf(const Mesh& mesh, const std::string& map, const Image& ink);
 
