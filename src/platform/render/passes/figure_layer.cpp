@@ -80,6 +80,7 @@ std::vector<PixelRect> SeparateAreas(const std::vector<PixelRect>& figureAreas) 
 
 void FigureLayer::Render(const std::vector<Figure>& figures, const View& view, const ShadowMap& shadows,
                          GpuAssets& assets) {
+    ++_frame;
     std::vector<PixelRect> areas;
     for (const Figure& figure : figures)
         areas.push_back(AreaOf(figure, view));
@@ -176,6 +177,30 @@ const FigureLayer::PlainInks& FigureLayer::PlainInksOf(const Mesh& mesh, const s
     return _plainInks.emplace(key, std::move(plainInks)).first->second;
 }
 
+const FigureLayer::PaintOfVertex& FigureLayer::Paints::Of(MeshIndex index, const Vertex& rest,
+                                                          const FigureShader& shader) {
+    if (!isKnown[index]) {
+        const Vec3 paint = shader.Paint(rest);
+        vertices[index] = {paint, FigureShader::Albedo(paint)};
+        isKnown[index] = true;
+    }
+    return vertices[index];
+}
+
+FigureLayer::Paints& FigureLayer::PaintsOf(const Mesh& mesh, const FigureShader::Palette& palette) {
+    const auto matches = [&](const Paints& paints) {
+        return paints.mesh == &mesh && paints.vertices.size() == mesh.vertices.size() && paints.palette == palette;
+    };
+    if (const auto known = std::ranges::find_if(_paints, matches); known != _paints.end()) {
+        known->lastUse = _frame;
+        return *known;
+    }
+    // Palettes that no figure has worn since the frame before are let go.
+    std::erase_if(_paints, [&](const Paints& paints) { return paints.lastUse + 1 < _frame; });
+    return _paints.emplace_back(Paints{&mesh, palette, std::vector<PaintOfVertex>(mesh.vertices.size()),
+                                       std::vector<bool>(mesh.vertices.size()), _frame});
+}
+
 template <class Place, class Shade>
 void FigureLayer::DrawTriangles(const std::vector<Triangle>& triangles, const Mesh& mesh, const Mat4& toSheet,
                                 const Image& ink, const PlainInks& plainInks, Place&& place, Shade&& shade) {
@@ -190,7 +215,8 @@ void FigureLayer::DrawTriangles(const std::vector<Triangle>& triangles, const Me
                 const PosedVertex& posed = _posed[index];
                 const Vertex& rest = mesh.vertices[index];
                 const Vec4 onSheet = toSheet * Vec4(place(posed), 1);
-                entry = {{{onSheet.x, onSheet.y}, onSheet.z, shade(rest, posed), FigureShader::InkPoint(rest)}, _draw};
+                entry = {{{onSheet.x, onSheet.y}, onSheet.z, shade(index, rest, posed), FigureShader::InkPoint(rest)},
+                         _draw};
             }
             sheetCorners[k] = entry.corner;
         }
@@ -208,17 +234,22 @@ void FigureLayer::DrawFigure(const SkinnedMeshRenderer& renderer, const View& vi
     _corners.resize(_posed.size());
     _shader.Aim(-view.Forward(), ShadowMap::ToKeyLight());
 
+    Paints* paints = nullptr;
     const auto inPlace = [](const PosedVertex& posed) { return posed.position; };
-    const auto lit = [&](const Vertex& rest, const PosedVertex& posed) {
+    const auto lit = [&](MeshIndex index, const Vertex& rest, const PosedVertex& posed) {
         const Vec3 normal = glm::normalize(posed.normal);
-        return _shader.Shade(rest, normal, shadows.Lit(FigureShader::ShadowPoint(posed.position, normal)));
+        return _shader.Shade(paints->Of(index, rest, _shader).albedo, rest, normal,
+                             shadows.Lit(FigureShader::ShadowPoint(posed.position, normal)));
     };
     const auto outlinePlace = [&](const PosedVertex& posed) { return _shader.OutlinePlace(posed); };
-    const auto outlineShade = [&](const Vertex& rest, const PosedVertex&) { return _shader.OutlineShade(rest); };
+    const auto outlineShade = [&](MeshIndex index, const Vertex& rest, const PosedVertex&) {
+        return FigureShader::OutlineShade(paints->Of(index, rest, _shader).paint);
+    };
     for (std::size_t slot = 0; slot < _batches.size(); ++slot) {
         const Material& material = renderer.materials[slot];
         _shader.Apply(material.properties);
         _shader.Apply(renderer.overrides);
+        paints = &PaintsOf(mesh, _shader.CurrentPalette());
         const Texture& inkMap = InkOf(material, renderer.overrides);
         const Image& ink = assets.Picture(inkMap);
         const PlainInks& plainInks = PlainInksOf(mesh, inkMap.asset, ink);

@@ -41,6 +41,22 @@ private:
         unsigned draw = 0;
     };
 
+    /// A vertex's colour in a palette, as it is and in linear light, which its pose does not change.
+    struct PaintOfVertex {
+        Vec3 paint, albedo;
+    };
+    /// The paint of a mesh's vertices in one palette, each worked out when it is first drawn.
+    struct Paints {
+        const Mesh* mesh;
+        FigureShader::Palette palette;
+        std::vector<PaintOfVertex> vertices;
+        std::vector<bool> isKnown;
+        std::uint64_t lastUse = 0; ///< The last frame that drew with it.
+
+        /// With the shader's palette being this one.
+        const PaintOfVertex& Of(MeshIndex index, const Vertex& rest, const FigureShader& shader);
+    };
+
     void SortTriangles(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const View& view);
     void DrawFigure(const SkinnedMeshRenderer& renderer, const View& view, const Mat4& toClip, const ShadowMap& shadows,
                     GpuAssets& assets);
@@ -50,6 +66,7 @@ private:
                        const PlainInks& plainInks, Place&& place, Shade&& shade);
     /// Worked out when a mesh is first drawn with a map, since it depends on nothing else.
     const PlainInks& PlainInksOf(const Mesh& mesh, const std::string& map, const Image& ink);
+    Paints& PaintsOf(const Mesh& mesh, const FigureShader::Palette& palette);
 
     FigureSheet _sheet;
     std::optional<GpuTexture> _texture; ///< The sheet as the graphics library lays it over the screen.
@@ -61,6 +78,8 @@ private:
     std::vector<Corner> _corners;
     unsigned _draw = 0;
     std::map<std::pair<const Mesh*, std::string>, PlainInks> _plainInks;
+    std::vector<Paints> _paints;
+    std::uint64_t _frame = 0;
 };
 
 } // namespace Kestrava::Engine
