@@ -207,7 +207,7 @@ void FigureLayer::DrawTriangles(const std::vector<Triangle>& triangles, const Me
     // A vertex is shared by several triangles, and is worked out once for each draw.
     ++_draw;
     for (const Triangle& triangle : triangles) {
-        SheetCorner sheetCorners[3];
+        const SheetCorner* sheetCorners[3];
         for (int k = 0; k < 3; ++k) {
             const MeshIndex index = triangle.corners[k];
             Corner& entry = _corners[index];
@@ -218,10 +218,10 @@ void FigureLayer::DrawTriangles(const std::vector<Triangle>& triangles, const Me
                 entry = {{{onSheet.x, onSheet.y}, onSheet.z, shade(index, rest, posed), FigureShader::InkPoint(rest)},
                          _draw};
             }
-            sheetCorners[k] = entry.corner;
+            sheetCorners[k] = &entry.corner;
         }
         const std::optional<PlainInk>& plain = plainInks[triangle.number];
-        _sheet.Draw(sheetCorners, ink, plain ? &*plain : nullptr);
+        _sheet.Draw(*sheetCorners[0], *sheetCorners[1], *sheetCorners[2], ink, plain ? &*plain : nullptr);
     }
 }
 

@@ -117,20 +117,22 @@ void FigureSheet::Clear(PixelSize size, PixelSize room) {
     _depth.assign(count, 1.0f);
 }
 
-void FigureSheet::Draw(const SheetCorner (&corners)[3], const Image& ink, const PlainInk* plain) {
+void FigureSheet::Draw(const SheetCorner& first, const SheetCorner& second, const SheetCorner& third, const Image& ink,
+                       const PlainInk* plain) {
+    const SheetCorner* const corners[3] = {&first, &second, &third};
     // Only skin is inked; the rest takes the map's top left corner throughout, and needs no place in the map. Nor does
     // skin on a map of one value, where any place, clamped, reads that value.
     if (plain != nullptr && plain->CoversMap())
         Fill<false>(corners, ink, plain);
-    else if (std::ranges::any_of(corners, [](const SheetCorner& corner) { return corner.ink != Vec2(0); }))
+    else if (std::ranges::any_of(corners, [](const SheetCorner* corner) { return corner->ink != Vec2(0); }))
         Fill<true>(corners, ink, plain);
     else
         Fill<false>(corners, ink, nullptr);
 }
 
 template <bool IsInked>
-void FigureSheet::Fill(const SheetCorner (&corners)[3], const Image& ink, const PlainInk* plain) {
-    const RasterPoint points[3] = {corners[0].point, corners[1].point, corners[2].point};
+void FigureSheet::Fill(const SheetCorner* const (&corners)[3], const Image& ink, const PlainInk* plain) {
+    const RasterPoint points[3] = {corners[0]->point, corners[1]->point, corners[2]->point};
     // Most triangles are a few pixels across and many cover no pixel's centre, so their values are interpolated
     // only once they turn out to cover one. The shade and the depth are interpolated together, and so is the ink.
     struct Planes {
@@ -142,13 +144,14 @@ void FigureSheet::Fill(const SheetCorner (&corners)[3], const Image& ink, const 
         const auto shadeAndDepth = [](const SheetCorner& corner) {
             return Lanes::Of(corner.shade.r, corner.shade.g, corner.shade.b, corner.depth);
         };
-        Planes made{frame.Through(shadeAndDepth(corners[0]), shadeAndDepth(corners[1]), shadeAndDepth(corners[2])), {}};
+        Planes made{frame.Through(shadeAndDepth(*corners[0]), shadeAndDepth(*corners[1]), shadeAndDepth(*corners[2])),
+                    {}};
         if constexpr (IsInked) {
             const Vec2 inkSize(ink.size);
             const auto inkOf = [&](const SheetCorner& corner) {
                 return Lanes::Of(corner.ink.x * inkSize.x, corner.ink.y * inkSize.y, 0, 0);
             };
-            made.ink = frame.Through(inkOf(corners[0]), inkOf(corners[1]), inkOf(corners[2]));
+            made.ink = frame.Through(inkOf(*corners[0]), inkOf(*corners[1]), inkOf(*corners[2]));
         }
         return made;
     };

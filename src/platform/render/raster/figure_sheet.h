@@ -43,13 +43,18 @@ public:
     /// shrinks from frame to frame within it does not take its memory afresh.
     void Clear(PixelSize size, PixelSize room);
     /// `plain`, if given, is a box of `ink` that the triangle's ink is expected to lie in.
-    void Draw(const SheetCorner (&corners)[3], const Image& ink, const PlainInk* plain = nullptr);
+    void Draw(const SheetCorner (&corners)[3], const Image& ink, const PlainInk* plain = nullptr) {
+        Draw(corners[0], corners[1], corners[2], ink, plain);
+    }
+    /// The same, with corners that may lie anywhere.
+    void Draw(const SheetCorner& first, const SheetCorner& second, const SheetCorner& third, const Image& ink,
+              const PlainInk* plain = nullptr);
     /// Its rows from the bottom up, the colours premultiplied.
     const Image& Picture() const { return _picture; }
 
 private:
     template <bool IsInked>
-    void Fill(const SheetCorner (&corners)[3], const Image& ink, const PlainInk* plain);
+    void Fill(const SheetCorner* const (&corners)[3], const Image& ink, const PlainInk* plain);
 
     Image _picture;
     std::vector<float> _depth;
