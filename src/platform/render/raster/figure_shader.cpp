@@ -1,5 +1,7 @@
 #include "platform/render/raster/figure_shader.h"
 
+#include "platform/render/raster/lanes.h"
+
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
@@ -140,19 +142,25 @@ Vec3 FigureShader::Paint(const Vertex& rest) const {
 }
 
 Vec3 FigureShader::Light(Vec3 albedo, Vec3 n, float skin, float openness, float lit) const {
+    // The colours are worked out in lanes, each channel with the operations that it would take on its own.
+    const auto lanes = [](Vec3 value) { return Lanes::Of(value.r, value.g, value.b, 0); };
+    const auto mix = [](Lanes from, Lanes to, float along) { return from * (1 - along) + to * along; };
     const float facing = glm::dot(n, _toKeyLight);
-    const Vec3 ambient = glm::mix(Ground, Sky, n.y * 0.5f + 0.5f) * glm::mix(Vec3(1), SkinShade, skin);
-    const Vec3 direct = Key * (0.6f * glm::smoothstep(0.05f, 0.55f, facing) + 0.4f * std::max(facing, 0.0f)) *
-                        glm::mix(0.25f, 1.0f, lit);
-    const Vec3 creases = glm::mix(glm::mix(Vec3(0.45f), SkinCrease, skin), Vec3(1), openness);
+    const Lanes ambient =
+        mix(lanes(Ground), lanes(Sky), n.y * 0.5f + 0.5f) * mix(lanes(Vec3(1)), lanes(SkinShade), skin);
+    const Lanes direct = lanes(Key) * (0.6f * glm::smoothstep(0.05f, 0.55f, facing) + 0.4f * std::max(facing, 0.0f)) *
+                         glm::mix(0.25f, 1.0f, lit);
+    const Lanes creases = mix(mix(lanes(Vec3(0.45f)), lanes(SkinCrease), skin), lanes(Vec3(1)), openness);
     const float highlight = std::max(glm::dot(n, _toHighlight), 0.0f);
     const float highlight4 = highlight * highlight * highlight * highlight;
     const float highlight8 = highlight4 * highlight4;
-    const Vec3 gloss = Key * (highlight8 * highlight8 * highlight8 * highlight4) * lit * (0.035f + 0.05f * skin);
-    const Vec3 rim = Rim * (0.06f + 0.6f * albedo) * glm::mix(0.4f, 1.0f, lit) *
-                     glm::smoothstep(0.55f, 0.95f, 1 - glm::dot(n, _toCamera)) *
-                     glm::clamp(glm::dot(n, ToRim) + 0.25f, 0.0f, 1.0f);
-    return albedo * (ambient + direct) * creases + (gloss + rim) * openness;
+    const Lanes gloss =
+        lanes(Key) * (highlight8 * highlight8 * highlight8 * highlight4) * lit * (0.035f + 0.05f * skin);
+    const Lanes rim = lanes(Rim) * (lanes(albedo) * 0.6f + Lanes::Of(0.06f, 0.06f, 0.06f, 0.06f)) *
+                      glm::mix(0.4f, 1.0f, lit) * glm::smoothstep(0.55f, 0.95f, 1 - glm::dot(n, _toCamera)) *
+                      glm::clamp(glm::dot(n, ToRim) + 0.25f, 0.0f, 1.0f);
+    const Lanes colour = lanes(albedo) * (ambient + direct) * creases + (gloss + rim) * openness;
+    return {colour[0], colour[1], colour[2]};
 }
 
 Vec3 FigureShader::Albedo(Vec3 paint) {
