@@ -107,6 +107,51 @@ TEST(TriangleSpans, APixelIsCoveredWhenItsCentreIsInside) {
     EXPECT_FALSE(Covered({{{0, 2.5f}, {2, 2.5f}, {0, 5}}}, clip).contains({0, 2}));
 }
 
+// The rows' bounds are stepped from row to row; each pixel of them is what testing its centre against the three edges
+// gives, for triangles of every size, far beyond the clip too, and with corners on centres.
+TEST(TriangleSpans, CoverWhatTheEdgesOfTheSnappedCornersKeep) {
+    const PixelRect clip{{-20, -12}, {20, 12}};
+    const auto coveredByEdges = [&](const Triangle& triangle) {
+        std::int64_t x[3], y[3];
+        for (int k = 0; k < 3; ++k)
+            x[k] = Raster::Snap(triangle[k].x), y[k] = Raster::Snap(triangle[k].y);
+        std::set<std::pair<int, int>> pixels;
+        const std::int64_t area = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
+        if (area == 0)
+            return pixels;
+        if (area < 0)
+            std::swap(x[1], x[2]), std::swap(y[1], y[2]);
+        for (int py = clip.min.y; py < clip.max.y; ++py) {
+            for (int px = clip.min.x; px < clip.max.x; ++px) {
+                const std::int64_t cx = px * Raster::SubpixelSteps + Raster::SubpixelSteps / 2;
+                const std::int64_t cy = py * Raster::SubpixelSteps + Raster::SubpixelSteps / 2;
+                bool isInside = true;
+                for (int i = 0; i < 3; ++i) {
+                    const int j = (i + 1) % 3;
+                    const std::int64_t dx = x[j] - x[i], dy = y[j] - y[i];
+                    const std::int64_t least = dy < 0 || (dy == 0 && dx < 0) ? 0 : 1;
+                    isInside = isInside && dx * (cy - y[i]) - dy * (cx - x[i]) >= least;
+                }
+                if (isInside)
+                    pixels.insert({px, py});
+            }
+        }
+        return pixels;
+    };
+    Random random(3);
+    for (int index = 0; index < 3000; ++index) {
+        const float reach = std::array{0.7f, 3.0f, 15.0f, 400.0f}[random.Next(4)];
+        const RasterPoint around{random.Range(-22.0f, 22.0f), random.Range(-14.0f, 14.0f)};
+        Triangle triangle;
+        for (RasterPoint& corner : triangle) {
+            corner = {around.x + random.Range(-reach, reach), around.y + random.Range(-reach, reach)};
+            if (random.Next(4) == 0) // On a centre.
+                corner = {std::floor(corner.x) + 0.5f, std::floor(corner.y) + 0.5f};
+        }
+        ASSERT_EQ(Covered(triangle, clip), coveredByEdges(triangle)) << index;
+    }
+}
+
 TEST(DepthMap, KeepsTheNearestFrontAndFiltersItsLookups) {
     DepthMap map({4, 4});
     map.Clear();
