@@ -1,5 +1,6 @@
 #include "platform/render/passes/figure_layer.h"
 
+#include <cstring>
 #include <limits>
 
 namespace Kestrava::Engine {
@@ -74,6 +75,12 @@ std::vector<PixelRect> SeparateAreas(const std::vector<PixelRect>& figureAreas) 
         areas.push_back(area);
     }
     return areas;
+}
+
+/// Bit for bit, since values that compare equal, as 0 and -0, may still paint apart.
+bool IsSame(const FigureShader::Palette& one, const FigureShader::Palette& other) {
+    static_assert(sizeof(FigureShader::Palette) == 27 * sizeof(float), "A palette holds floats alone.");
+    return std::memcmp(&one, &other, sizeof one) == 0;
 }
 
 } // namespace
@@ -189,7 +196,8 @@ const FigureLayer::PaintOfVertex& FigureLayer::Paints::Of(MeshIndex index, const
 
 FigureLayer::Paints& FigureLayer::PaintsOf(const Mesh& mesh, const FigureShader::Palette& palette) {
     const auto matches = [&](const Paints& paints) {
-        return paints.mesh == &mesh && paints.vertices.size() == mesh.vertices.size() && paints.palette == palette;
+        return paints.mesh == &mesh && paints.vertices.size() == mesh.vertices.size() &&
+               IsSame(paints.palette, palette);
     };
     if (const auto known = std::ranges::find_if(_paints, matches); known != _paints.end()) {
         known->lastUse = _frame;

@@ -14,8 +14,6 @@ public:
     struct Shading {
         Vec3 color{};
         float inputMin = 0, inputMax = 0, contrast = 0, shadow = 0;
-
-        bool operator==(const Shading&) const = default;
     };
     /// The values that turn a vertex's authored tone into its colours.
     struct Palette {
@@ -24,8 +22,6 @@ public:
         Shading hair, clothes;
         float hairStubble = 0;
         Vec3 accentColor{};
-
-        bool operator==(const Palette&) const = default;
     };
 
     /// Takes the palette's values that the material sets; the others keep what the materials before it set.
