@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace Kestrava::Engine {
@@ -106,6 +107,51 @@ TEST(TriangleSpans, APixelIsCoveredWhenItsCentreIsInside) {
     EXPECT_FALSE(Covered({{{0, 2.5f}, {2, 2.5f}, {0, 5}}}, clip).contains({0, 2}));
 }
 
+// The rows' bounds are stepped from row to row; each pixel of them is what testing its centre against the three edges
+// gives, for triangles of every size, far beyond the clip too, and with corners on centres.
+TEST(TriangleSpans, CoverWhatTheEdgesOfTheSnappedCornersKeep) {
+    const PixelRect clip{{-20, -12}, {20, 12}};
+    const auto coveredByEdges = [&](const Triangle& triangle) {
+        std::int64_t x[3], y[3];
+        for (int k = 0; k < 3; ++k)
+            x[k] = Raster::Snap(triangle[k].x), y[k] = Raster::Snap(triangle[k].y);
+        std::set<std::pair<int, int>> pixels;
+        const std::int64_t area = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
+        if (area == 0)
+            return pixels;
+        if (area < 0)
+            std::swap(x[1], x[2]), std::swap(y[1], y[2]);
+        for (int py = clip.min.y; py < clip.max.y; ++py) {
+            for (int px = clip.min.x; px < clip.max.x; ++px) {
+                const std::int64_t cx = px * Raster::SubpixelSteps + Raster::SubpixelSteps / 2;
+                const std::int64_t cy = py * Raster::SubpixelSteps + Raster::SubpixelSteps / 2;
+                bool isInside = true;
+                for (int i = 0; i < 3; ++i) {
+                    const int j = (i + 1) % 3;
+                    const std::int64_t dx = x[j] - x[i], dy = y[j] - y[i];
+                    const std::int64_t least = dy < 0 || (dy == 0 && dx < 0) ? 0 : 1;
+                    isInside = isInside && dx * (cy - y[i]) - dy * (cx - x[i]) >= least;
+                }
+                if (isInside)
+                    pixels.insert({px, py});
+            }
+        }
+        return pixels;
+    };
+    Random random(3);
+    for (int index = 0; index < 3000; ++index) {
+        const float reach = std::array{0.7f, 3.0f, 15.0f, 400.0f}[random.Next(4)];
+        const RasterPoint around{random.Range(-22.0f, 22.0f), random.Range(-14.0f, 14.0f)};
+        Triangle triangle;
+        for (RasterPoint& corner : triangle) {
+            corner = {around.x + random.Range(-reach, reach), around.y + random.Range(-reach, reach)};
+            if (random.Next(4) == 0) // On a centre.
+                corner = {std::floor(corner.x) + 0.5f, std::floor(corner.y) + 0.5f};
+        }
+        ASSERT_EQ(Covered(triangle, clip), coveredByEdges(triangle)) << index;
+    }
+}
+
 TEST(DepthMap, KeepsTheNearestFrontAndFiltersItsLookups) {
     DepthMap map({4, 4});
     map.Clear();
@@ -144,6 +190,103 @@ TEST(FigureSheet, TheNearestTriangleShowsInkedAndTheRestStaysClear) {
         EXPECT_EQ(sheet.Picture().At(1, 1), (Pixel{128, 64, 0, 255})) << nearFirst;
         EXPECT_EQ(sheet.Picture().At(5, 1), (Pixel{})) << nearFirst;
     }
+}
+
+// A row whose ink stays on a plain box is filled with the box's texel instead of looking up each pixel's, and must come
+// out the same, pixel for pixel: with its ink a hair inside or outside the box's edges, over long rows whose stepping
+// strays, across the map's clamp, on slivers whose ink runs far off, and with the boxes found around the corners.
+TEST(FigureSheet, PlainInkFillsThePixelsThatTheLookupWould) {
+    constexpr int Block = 8, Blocks = 4, MapSide = Block * Blocks;
+    constexpr float Beyond = PlainInk::Beyond;
+    // Blocks of two colours in turn, so that every box's edge borders another texel.
+    Image ink({MapSide, MapSide});
+    for (int y = 0; y < MapSide; ++y) {
+        for (int x = 0; x < MapSide; ++x)
+            ink.At(x, y) = (x / Block + y / Block) % 2 == 0 ? Pixel{255, 255, 255, 255} : Pixel{40, 90, 160, 255};
+    }
+    const auto blockBox = [&](int column, int row) {
+        const auto from = [](int block) { return block == 0 ? -Beyond : static_cast<float>(block * Block); };
+        const auto to = [](int block) {
+            return block == Blocks - 1 ? Beyond : static_cast<float>(block * Block + Block);
+        };
+        return PlainInk{{from(column), from(row)}, {to(column), to(row)}, ink.At(column * Block, row * Block)};
+    };
+    const Vec2 mapSize(MapSide);
+    Random random(7);
+    const float hairs[] = {0, 1e-6f, -1e-6f, 1e-5f, -1e-5f, 1e-4f, -1e-4f, 0.01f, -0.01f, 0.3f};
+    for (const bool isFound : {false, true}) {
+        FigureSheet looked, withBoxes;
+        looked.Clear({200, 120}, {200, 120});
+        withBoxes.Clear({200, 120}, {200, 120});
+        int boxes = 0;
+        for (int index = 0; index < 4000; ++index) {
+            const int column = random.Next(Blocks), row = random.Next(Blocks);
+            // Each corner's ink on or near an edge or a corner of its block, or anywhere inside it.
+            const auto inkIn = [&](int block) {
+                const float edge = static_cast<float>(block * Block + Block * random.Next(2));
+                return random.Next(isFound ? 1 : 3) == 0 ? random.Range(block * Block, block * Block + Block)
+                                                         : edge + hairs[random.Next(std::size(hairs))];
+            };
+            const Vec2 place(random.Range(0.0f, 200.0f), random.Range(0.0f, 120.0f));
+            const float reach = random.Next(3) == 0 ? 70.0f : 4.0f;
+            SheetCorner corners[3];
+            for (SheetCorner& corner : corners)
+                corner = {{place.x + random.Range(-reach, reach), place.y + random.Range(-reach / 4, reach / 4)},
+                          random.Range(0.0f, 1.0f),
+                          Vec3(random.Range(0.2f, 1.0f)),
+                          Vec2(inkIn(column), inkIn(row)) / mapSize};
+            if (random.Next(5) == 0) // A sliver: the third corner all but on the line through the others.
+                corners[2].point = {corners[0].point.x + (corners[1].point.x - corners[0].point.x) * 0.37f + 1e-4f,
+                                    corners[0].point.y + (corners[1].point.y - corners[0].point.y) * 0.37f};
+            const Vec2 inkPoints[3] = {corners[0].ink * mapSize, corners[1].ink * mapSize, corners[2].ink * mapSize};
+            const std::optional<PlainInk> box = isFound ? PlainInkAround(ink, inkPoints) : blockBox(column, row);
+            boxes += box.has_value();
+            looked.Draw(corners, ink);
+            withBoxes.Draw(corners, ink, box ? &*box : nullptr);
+        }
+        ASSERT_EQ(looked.Picture().pixels, withBoxes.Picture().pixels) << (isFound ? "found boxes" : "blocks");
+        EXPECT_GT(boxes, 100) << isFound;
+    }
+    // A map of one value reads it everywhere, however far off the ink runs.
+    const Image plain({4, 4}, {230, 200, 180, 255});
+    FigureSheet looked, withBoxes;
+    looked.Clear({40, 40}, {40, 40});
+    withBoxes.Clear({40, 40}, {40, 40});
+    const PlainInk whole = *PlainMap(plain);
+    for (int index = 0; index < 200; ++index) {
+        SheetCorner corners[3];
+        for (SheetCorner& corner : corners)
+            corner = {{random.Range(0.0f, 40.0f), random.Range(0.0f, 40.0f)},
+                      random.Range(0.0f, 1.0f),
+                      Vec3(1),
+                      {random.Range(-3.0f, 3.0f), random.Range(-3.0f, 3.0f)}};
+        looked.Draw(corners, plain);
+        withBoxes.Draw(corners, plain, &whole);
+    }
+    EXPECT_EQ(looked.Picture().pixels, withBoxes.Picture().pixels);
+}
+
+TEST(FigureSheet, APlainBoxHoldsOneTexelAndReachesPastTheMapsSides) {
+    Image ink({8, 8}, {255, 255, 255, 255});
+    ink.At(5, 5) = {0, 0, 0, 255};
+    const auto around = [&](Vec2 a, Vec2 b, Vec2 c) { return PlainInkAround(ink, {a, b, c}); };
+    // The texels under the corners and one around them.
+    EXPECT_FALSE(around({4.2f, 4.2f}, {4.8f, 4.2f}, {4.2f, 4.8f}));
+    const std::optional<PlainInk> inside = around({2.5f, 2.5f}, {3.2f, 2.5f}, {2.5f, 3.2f});
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->min, Vec2(1, 1));
+    EXPECT_EQ(inside->max, Vec2(5, 5));
+    EXPECT_EQ(inside->texel, (Pixel{255, 255, 255, 255}));
+    EXPECT_FALSE(inside->CoversMap());
+    // On a side, places beyond it are clamped onto it.
+    const std::optional<PlainInk> corner = around({0.2f, 0.2f}, {1, 0.2f}, {0.2f, 1});
+    ASSERT_TRUE(corner);
+    EXPECT_EQ(corner->min, Vec2(-PlainInk::Beyond));
+    EXPECT_FALSE(around({0, 0}, {std::nanf(""), 0}, {0, 1}));
+    EXPECT_FALSE(PlainMap(ink));
+    ink.At(5, 5) = ink.At(0, 0);
+    ASSERT_TRUE(PlainMap(ink));
+    EXPECT_TRUE(PlainMap(ink)->CoversMap());
 }
 
 } // namespace

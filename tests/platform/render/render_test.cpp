@@ -222,6 +222,26 @@ TEST(ParticleTemplate, BadDataIsRefusedWithItsFileAndLine) {
     }
 }
 
+// A figure's paint is kept from frame to frame, yet a figure whose palette changes shows its new colours at once.
+TEST_F(Drawing, AFigureShowsTheColoursOfItsPaletteAsItChanges) {
+    const SkinnedModel model = BendingSquare();
+    GameObject& root = scene.CreateObject("Root");
+    root.CreateChild("Tip").GetTransform().SetLocalPosition({0, 0.5f, 0});
+    auto& figure = root.AddComponent<SkinnedMeshRenderer>(
+        model, root, std::vector<Material>{Material{"fighter", {{"_BaseMap", Texture{}}}}});
+    // Skin painted in the skin colour alone.
+    figure.overrides = {{"_SkinReferenceColor", Color{1, 1, 1, 1}},
+                        {"_SkinStrength", 1.0f},
+                        {"_SkinDetailMin", 1.0f},
+                        {"_SkinDetailMax", 1.0f}};
+    for (const Color skin : {Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{1, 0, 0, 1}}) {
+        figure.overrides.Set("_SkinColor", skin);
+        host.Draw();
+        const Pixel centre = PixelAt({0, 0, 0});
+        EXPECT_EQ(centre[0] > centre[1], skin.r > skin.g) << int(centre[0]) << ", " << int(centre[1]);
+    }
+}
+
 TEST(SkinnedMeshRenderer, VerticesFollowTheirBonesByWeight) {
     const SkinnedModel model = SkinnedModel::FromBytes(BendingSquare().ToBytes());
     Scene scene;

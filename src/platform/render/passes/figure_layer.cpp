@@ -1,5 +1,6 @@
 #include "platform/render/passes/figure_layer.h"
 
+#include <cstring>
 #include <limits>
 
 namespace Kestrava::Engine {
@@ -76,10 +77,17 @@ std::vector<PixelRect> SeparateAreas(const std::vector<PixelRect>& figureAreas) 
     return areas;
 }
 
+/// Bit for bit, since values that compare equal, as 0 and -0, may still paint apart.
+bool IsSame(const FigureShader::Palette& one, const FigureShader::Palette& other) {
+    static_assert(sizeof(FigureShader::Palette) == 27 * sizeof(float), "A palette holds floats alone.");
+    return std::memcmp(&one, &other, sizeof one) == 0;
+}
+
 } // namespace
 
 void FigureLayer::Render(const std::vector<Figure>& figures, const View& view, const ShadowMap& shadows,
                          GpuAssets& assets) {
+    ++_frame;
     std::vector<PixelRect> areas;
     for (const Figure& figure : figures)
         areas.push_back(AreaOf(figure, view));
@@ -133,43 +141,95 @@ void FigureLayer::SortTriangles(const SkinnedMeshRenderer& renderer, const Mesh&
         batch.front.clear();
         batch.rim.clear();
     }
-    const auto add = [](std::vector<MeshIndex>& indices, auto corners) {
-        indices.push_back(corners[0]);
-        indices.push_back(corners[1]);
-        indices.push_back(corners[2]);
-    };
+    std::uint32_t first = 0;
     for (const MeshPart& part : mesh.parts) {
-        if (!renderer.Shows(part))
+        const std::uint32_t next = first + static_cast<std::uint32_t>(part.indices.size() / 3);
+        if (!renderer.Shows(part)) {
+            first = next;
             continue;
-        Batch& batch = _batches.at(part.materialSlot);
-        for (auto corners = part.indices.begin(); corners != part.indices.end(); corners += 3) {
-            const PosedVertex &a = _posed[corners[0]], &b = _posed[corners[1]], &c = _posed[corners[2]];
-            if (glm::dot(glm::cross(b.position - a.position, c.position - a.position), away) < 0)
-                add(batch.front, corners);
-            else if (isNearRim(a) || isNearRim(b) || isNearRim(c))
-                add(batch.rim, corners);
         }
+        Batch& batch = _batches.at(part.materialSlot);
+        std::uint32_t number = first;
+        for (auto corners = part.indices.begin(); corners != part.indices.end(); corners += 3, ++number) {
+            const PosedVertex &a = _posed[corners[0]], &b = _posed[corners[1]], &c = _posed[corners[2]];
+            const Triangle triangle{{corners[0], corners[1], corners[2]}, number};
+            if (glm::dot(glm::cross(b.position - a.position, c.position - a.position), away) < 0)
+                batch.front.push_back(triangle);
+            else if (isNearRim(a) || isNearRim(b) || isNearRim(c))
+                batch.rim.push_back(triangle);
+        }
+        first = next;
     }
 }
 
+const FigureLayer::PlainInks& FigureLayer::PlainInksOf(const Mesh& mesh, const std::string& map, const Image& ink) {
+    // Meshes and maps are few, but what was drawn before is not told apart from what is gone.
+    constexpr std::size_t MostKept = 32;
+    const auto key = std::pair(&mesh, map);
+    if (const auto known = _plainInks.find(key); known != _plainInks.end())
+        return known->second;
+    if (_plainInks.size() >= MostKept)
+        _plainInks.clear();
+    PlainInks plainInks;
+    const std::optional<PlainInk> plainMap = PlainMap(ink);
+    const Vec2 inkSize(ink.size);
+    for (const MeshPart& part : mesh.parts) {
+        for (auto corners = part.indices.begin(); corners != part.indices.end(); corners += 3) {
+            Vec2 inkPoints[3];
+            for (int k = 0; k < 3; ++k)
+                inkPoints[k] = FigureShader::InkPoint(mesh.vertices[corners[k]]) * inkSize;
+            plainInks.push_back(plainMap ? plainMap : PlainInkAround(ink, inkPoints));
+        }
+    }
+    return _plainInks.emplace(key, std::move(plainInks)).first->second;
+}
+
+const FigureLayer::PaintOfVertex& FigureLayer::Paints::Of(MeshIndex index, const Vertex& rest,
+                                                          const FigureShader& shader) {
+    if (!isKnown[index]) {
+        const Vec3 paint = shader.Paint(rest);
+        vertices[index] = {paint, FigureShader::Albedo(paint)};
+        isKnown[index] = true;
+    }
+    return vertices[index];
+}
+
+FigureLayer::Paints& FigureLayer::PaintsOf(const Mesh& mesh, const FigureShader::Palette& palette) {
+    const auto matches = [&](const Paints& paints) {
+        return paints.mesh == &mesh && paints.vertices.size() == mesh.vertices.size() &&
+               IsSame(paints.palette, palette);
+    };
+    if (const auto known = std::ranges::find_if(_paints, matches); known != _paints.end()) {
+        known->lastUse = _frame;
+        return *known;
+    }
+    // Palettes that no figure has worn since the frame before are let go.
+    std::erase_if(_paints, [&](const Paints& paints) { return paints.lastUse + 1 < _frame; });
+    return _paints.emplace_back(Paints{&mesh, palette, std::vector<PaintOfVertex>(mesh.vertices.size()),
+                                       std::vector<bool>(mesh.vertices.size()), _frame});
+}
+
 template <class Place, class Shade>
-void FigureLayer::DrawTriangles(const std::vector<MeshIndex>& indices, const Mesh& mesh, const Mat4& toSheet,
-                                const Image& ink, Place&& place, Shade&& shade) {
+void FigureLayer::DrawTriangles(const std::vector<Triangle>& triangles, const Mesh& mesh, const Mat4& toSheet,
+                                const Image& ink, const PlainInks& plainInks, Place&& place, Shade&& shade) {
     // A vertex is shared by several triangles, and is worked out once for each draw.
     ++_draw;
-    for (auto corners = indices.begin(); corners != indices.end(); corners += 3) {
-        SheetCorner triangle[3];
+    for (const Triangle& triangle : triangles) {
+        const SheetCorner* sheetCorners[3];
         for (int k = 0; k < 3; ++k) {
-            Corner& entry = _corners[corners[k]];
+            const MeshIndex index = triangle.corners[k];
+            Corner& entry = _corners[index];
             if (entry.draw != _draw) {
-                const PosedVertex& posed = _posed[corners[k]];
-                const Vertex& rest = mesh.vertices[corners[k]];
+                const PosedVertex& posed = _posed[index];
+                const Vertex& rest = mesh.vertices[index];
                 const Vec4 onSheet = toSheet * Vec4(place(posed), 1);
-                entry = {{{onSheet.x, onSheet.y}, onSheet.z, shade(rest, posed), FigureShader::InkPoint(rest)}, _draw};
+                entry = {{{onSheet.x, onSheet.y}, onSheet.z, shade(index, rest, posed), FigureShader::InkPoint(rest)},
+                         _draw};
             }
-            triangle[k] = entry.corner;
+            sheetCorners[k] = &entry.corner;
         }
-        _sheet.Draw(triangle, ink);
+        const std::optional<PlainInk>& plain = plainInks[triangle.number];
+        _sheet.Draw(*sheetCorners[0], *sheetCorners[1], *sheetCorners[2], ink, plain ? &*plain : nullptr);
     }
 }
 
@@ -182,20 +242,28 @@ void FigureLayer::DrawFigure(const SkinnedMeshRenderer& renderer, const View& vi
     _corners.resize(_posed.size());
     _shader.Aim(-view.Forward(), ShadowMap::ToKeyLight());
 
+    Paints* paints = nullptr;
     const auto inPlace = [](const PosedVertex& posed) { return posed.position; };
-    const auto lit = [&](const Vertex& rest, const PosedVertex& posed) {
+    const auto lit = [&](MeshIndex index, const Vertex& rest, const PosedVertex& posed) {
         const Vec3 normal = glm::normalize(posed.normal);
-        return _shader.Shade(rest, normal, shadows.Lit(FigureShader::ShadowPoint(posed.position, normal)));
+        return _shader.Shade(paints->Of(index, rest, _shader).albedo, rest, normal,
+                             shadows.Lit(FigureShader::ShadowPoint(posed.position, normal)));
     };
     const auto outlinePlace = [&](const PosedVertex& posed) { return _shader.OutlinePlace(posed); };
-    const auto outlineShade = [&](const Vertex& rest, const PosedVertex&) { return _shader.OutlineShade(rest); };
+    const auto outlineShade = [&](MeshIndex index, const Vertex& rest, const PosedVertex&) {
+        return FigureShader::OutlineShade(paints->Of(index, rest, _shader).paint);
+    };
     for (std::size_t slot = 0; slot < _batches.size(); ++slot) {
         const Material& material = renderer.materials[slot];
         _shader.Apply(material.properties);
         _shader.Apply(renderer.overrides);
-        const Image& ink = assets.Picture(InkOf(material, renderer.overrides));
-        DrawTriangles(_batches[slot].front, mesh, toSheet, ink, inPlace, lit);
-        DrawTriangles(_batches[slot].rim, mesh, toSheet, ink, outlinePlace, outlineShade);
+        paints = &PaintsOf(mesh, _shader.CurrentPalette());
+        const Texture& inkMap = InkOf(material, renderer.overrides);
+        const Image& ink = assets.Picture(inkMap);
+        const PlainInks& plainInks = PlainInksOf(mesh, inkMap.asset, ink);
+        const Batch& batch = _batches[slot];
+        DrawTriangles(batch.front, mesh, toSheet, ink, plainInks, inPlace, lit);
+        DrawTriangles(batch.rim, mesh, toSheet, ink, plainInks, outlinePlace, outlineShade);
     }
 }
 

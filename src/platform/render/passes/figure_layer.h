@@ -23,11 +23,17 @@ public:
     void Composite(const View& view, GpuAssets& assets, QuadBatch& quads) const;
 
 private:
+    struct Triangle {
+        std::array<MeshIndex, 3> corners;
+        std::uint32_t number; ///< Its place among the mesh's triangles, all its parts counted in order.
+    };
     /// The triangles of one material that are worth drawing.
     struct Batch {
-        std::vector<MeshIndex> front;
-        std::vector<MeshIndex> rim; ///< Facing away, but near enough to the silhouette to make its outline.
+        std::vector<Triangle> front;
+        std::vector<Triangle> rim; ///< Facing away, but near enough to the silhouette to make its outline.
     };
+    /// For each of a mesh's triangles, the plain box of an ink map that its ink lies in, if there is one.
+    using PlainInks = std::vector<std::optional<PlainInk>>;
 
     /// A vertex as one draw of a batch has it on the sheet, and the draw that last set it.
     struct Corner {
@@ -35,13 +41,32 @@ private:
         unsigned draw = 0;
     };
 
+    /// A vertex's colour in a palette, as it is and in linear light, which its pose does not change.
+    struct PaintOfVertex {
+        Vec3 paint, albedo;
+    };
+    /// The paint of a mesh's vertices in one palette, each worked out when it is first drawn.
+    struct Paints {
+        const Mesh* mesh;
+        FigureShader::Palette palette;
+        std::vector<PaintOfVertex> vertices;
+        std::vector<bool> isKnown;
+        std::uint64_t lastUse = 0; ///< The last frame that drew with it.
+
+        /// With the shader's palette being this one.
+        const PaintOfVertex& Of(MeshIndex index, const Vertex& rest, const FigureShader& shader);
+    };
+
     void SortTriangles(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const View& view);
     void DrawFigure(const SkinnedMeshRenderer& renderer, const View& view, const Mat4& toClip, const ShadowMap& shadows,
                     GpuAssets& assets);
     /// Draws the triangles, with `place` and `shade` giving each corner's place in the world and its shade.
     template <class Place, class Shade>
-    void DrawTriangles(const std::vector<MeshIndex>& indices, const Mesh& mesh, const Mat4& toClip, const Image& ink,
-                       Place&& place, Shade&& shade);
+    void DrawTriangles(const std::vector<Triangle>& triangles, const Mesh& mesh, const Mat4& toClip, const Image& ink,
+                       const PlainInks& plainInks, Place&& place, Shade&& shade);
+    /// Worked out when a mesh is first drawn with a map, since it depends on nothing else.
+    const PlainInks& PlainInksOf(const Mesh& mesh, const std::string& map, const Image& ink);
+    Paints& PaintsOf(const Mesh& mesh, const FigureShader::Palette& palette);
 
     FigureSheet _sheet;
     std::optional<GpuTexture> _texture; ///< The sheet as the graphics library lays it over the screen.
@@ -52,6 +77,9 @@ private:
     FigureShader _shader;
     std::vector<Corner> _corners;
     unsigned _draw = 0;
+    std::map<std::pair<const Mesh*, std::string>, PlainInks> _plainInks;
+    std::vector<Paints> _paints;
+    std::uint64_t _frame = 0;
 };
 
 } // namespace Kestrava::Engine

@@ -1,5 +1,7 @@
 #include "platform/render/raster/figure_shader.h"
 
+#include "platform/render/raster/lanes.h"
+
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
@@ -98,19 +100,22 @@ void FigureShader::Aim(Vec3 toCamera, Vec3 toKeyLight) {
 }
 
 void FigureShader::Apply(const MaterialProperties& properties) {
-    Take(properties, "_SkinColor", _skinColor);
-    Take(properties, "_SkinReferenceColor", _skinReference);
-    Take(properties, "_SkinStrength", _skinStrength);
-    Take(properties, "_SkinDetailMin", _skinDetailMin);
-    Take(properties, "_SkinDetailMax", _skinDetailMax);
-    Take(properties, "_Hair", _hair.color, _hair.inputMin, _hair.inputMax, _hair.contrast, _hair.shadow);
-    Take(properties, "_HairStubble", _hairStubble);
-    Take(properties, "_Clothes", _clothes.color, _clothes.inputMin, _clothes.inputMax, _clothes.contrast,
-         _clothes.shadow);
-    Take(properties, "_AccentColor", _accentColor);
+    Palette& palette = _palette;
+    Take(properties, "_SkinColor", palette.skinColor);
+    Take(properties, "_SkinReferenceColor", palette.skinReference);
+    Take(properties, "_SkinStrength", palette.skinStrength);
+    Take(properties, "_SkinDetailMin", palette.skinDetailMin);
+    Take(properties, "_SkinDetailMax", palette.skinDetailMax);
+    Shading& hair = palette.hair;
+    Take(properties, "_Hair", hair.color, hair.inputMin, hair.inputMax, hair.contrast, hair.shadow);
+    Take(properties, "_HairStubble", palette.hairStubble);
+    Shading& clothes = palette.clothes;
+    Take(properties, "_Clothes", clothes.color, clothes.inputMin, clothes.inputMax, clothes.contrast, clothes.shadow);
+    Take(properties, "_AccentColor", palette.accentColor);
 }
 
-Vec3 FigureShader::PaletteColor(const Vertex& rest) const {
+Vec3 FigureShader::Paint(const Vertex& rest) const {
+    const Palette& palette = _palette;
     const Vec3 tone = Tone(rest);
     // The tones of a shading's input range run from its colour darkened by its shadow to the colour itself.
     const auto shaded = [&](const Shading& shading) {
@@ -121,45 +126,55 @@ Vec3 FigureShader::PaletteColor(const Vertex& rest) const {
     };
     if (rest.channel == Skin) {
         // Skin keeps how much lighter or darker than the reference it was authored.
-        const float detail = glm::clamp(Brightness(tone) / Brightness(_skinReference), _skinDetailMin, _skinDetailMax);
-        return glm::mix(tone, _skinColor * detail, _skinStrength);
+        const float detail = glm::clamp(Brightness(tone) / Brightness(palette.skinReference), palette.skinDetailMin,
+                                        palette.skinDetailMax);
+        return glm::mix(tone, palette.skinColor * detail, palette.skinStrength);
     }
     if (rest.channel == Hair)
-        return shaded(_hair);
+        return shaded(palette.hair);
     if (rest.channel == Stubble)
-        return glm::mix(_skinColor, shaded(_hair), _hairStubble);
+        return glm::mix(palette.skinColor, shaded(palette.hair), palette.hairStubble);
     if (rest.channel == Clothes)
-        return shaded(_clothes);
+        return shaded(palette.clothes);
     if (rest.channel == Accent)
-        return _accentColor;
+        return palette.accentColor;
     return tone;
 }
 
 Vec3 FigureShader::Light(Vec3 albedo, Vec3 n, float skin, float openness, float lit) const {
+    // The colours are worked out in lanes, each channel with the operations that it would take on its own.
+    const auto lanes = [](Vec3 value) { return Lanes::Of(value.r, value.g, value.b, 0); };
+    const auto mix = [](Lanes from, Lanes to, float along) { return from * (1 - along) + to * along; };
     const float facing = glm::dot(n, _toKeyLight);
-    const Vec3 ambient = glm::mix(Ground, Sky, n.y * 0.5f + 0.5f) * glm::mix(Vec3(1), SkinShade, skin);
-    const Vec3 direct = Key * (0.6f * glm::smoothstep(0.05f, 0.55f, facing) + 0.4f * std::max(facing, 0.0f)) *
-                        glm::mix(0.25f, 1.0f, lit);
-    const Vec3 creases = glm::mix(glm::mix(Vec3(0.45f), SkinCrease, skin), Vec3(1), openness);
+    const Lanes ambient =
+        mix(lanes(Ground), lanes(Sky), n.y * 0.5f + 0.5f) * mix(lanes(Vec3(1)), lanes(SkinShade), skin);
+    const Lanes direct = lanes(Key) * (0.6f * glm::smoothstep(0.05f, 0.55f, facing) + 0.4f * std::max(facing, 0.0f)) *
+                         glm::mix(0.25f, 1.0f, lit);
+    const Lanes creases = mix(mix(lanes(Vec3(0.45f)), lanes(SkinCrease), skin), lanes(Vec3(1)), openness);
     const float highlight = std::max(glm::dot(n, _toHighlight), 0.0f);
     const float highlight4 = highlight * highlight * highlight * highlight;
     const float highlight8 = highlight4 * highlight4;
-    const Vec3 gloss = Key * (highlight8 * highlight8 * highlight8 * highlight4) * lit * (0.035f + 0.05f * skin);
-    const Vec3 rim = Rim * (0.06f + 0.6f * albedo) * glm::mix(0.4f, 1.0f, lit) *
-                     glm::smoothstep(0.55f, 0.95f, 1 - glm::dot(n, _toCamera)) *
-                     glm::clamp(glm::dot(n, ToRim) + 0.25f, 0.0f, 1.0f);
-    return albedo * (ambient + direct) * creases + (gloss + rim) * openness;
+    const Lanes gloss =
+        lanes(Key) * (highlight8 * highlight8 * highlight8 * highlight4) * lit * (0.035f + 0.05f * skin);
+    const Lanes rim = lanes(Rim) * (lanes(albedo) * 0.6f + Lanes::Of(0.06f, 0.06f, 0.06f, 0.06f)) *
+                      glm::mix(0.4f, 1.0f, lit) * glm::smoothstep(0.55f, 0.95f, 1 - glm::dot(n, _toCamera)) *
+                      glm::clamp(glm::dot(n, ToRim) + 0.25f, 0.0f, 1.0f);
+    const Lanes colour = lanes(albedo) * (ambient + direct) * creases + (gloss + rim) * openness;
+    return {colour[0], colour[1], colour[2]};
 }
 
-Vec3 FigureShader::Shade(const Vertex& rest, Vec3 normal, float lit) const {
-    const Vec3 albedo = ToLinear(PaletteColor(rest));
+Vec3 FigureShader::Albedo(Vec3 paint) {
+    return ToLinear(paint);
+}
+
+Vec3 FigureShader::Shade(Vec3 albedo, const Vertex& rest, Vec3 normal, float lit) const {
     const float skin = rest.channel == Skin ? 1 : 0;
     const Vec3 linear = Light(albedo, normal, skin, Openness(rest), lit);
     return ToSrgb(linear);
 }
 
-Vec3 FigureShader::OutlineShade(const Vertex& rest) const {
-    return PaletteColor(rest) * OutlineDarkening;
+Vec3 FigureShader::OutlineShade(Vec3 paint) {
+    return paint * OutlineDarkening;
 }
 
 Vec3 FigureShader::OutlinePlace(const PosedVertex& posed) const {

@@ -2,7 +2,10 @@
 
 #include "platform/render/raster/lanes.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -46,7 +49,63 @@ Pixel Inked(Lanes shade, Lanes ink) {
 #endif
 }
 
+/// Texels looked at around those under a triangle's corners: a pixel centre may lie a little outside the triangle that
+/// the corners make, its corners being snapped for coverage, and so may its ink.
+constexpr int PlainMargin = 1;
+/// A larger box is not looked through, and its triangle takes the lookup.
+constexpr int MostPlainTexels = 4096;
+constexpr int LargestPlainMap = 4096;
+
+/// Whether the ink of a row of `count` pixels, starting at `first` and stepped by `step` from pixel to pixel, stays in
+/// the box throughout. The steps are added one by one, so the places move the same way all along the row, and stray
+/// from the line through its ends by less than the slack. NaN stays in no box.
+bool StaysIn(const PlainInk& plain, Vec2 first, Vec2 step, int count) {
+    const Vec2 last = first + step * static_cast<float>(count - 1);
+    const float slack = static_cast<float>(count + 2) * 1e-3f;
+    const auto inside = [&](Vec2 point) {
+        return point.x >= plain.min.x + slack && point.x < plain.max.x - slack && point.y >= plain.min.y + slack &&
+               point.y < plain.max.y - slack;
+    };
+    return inside(first) && inside(last);
+}
+
 } // namespace
+
+std::optional<PlainInk> PlainInkAround(const Image& ink, const Vec2 (&corners)[3]) {
+    if (ink.size.x <= 0 || ink.size.y <= 0 || ink.size.x > LargestPlainMap || ink.size.y > LargestPlainMap)
+        return std::nullopt;
+    constexpr float Beyond = PlainInk::Beyond;
+    if (!std::ranges::all_of(corners, [](Vec2 corner) {
+            return std::abs(corner.x) <= Beyond && std::abs(corner.y) <= Beyond; // Not NaN either.
+        }))
+        return std::nullopt;
+    const Vec2 low = glm::min(glm::min(corners[0], corners[1]), corners[2]);
+    const Vec2 high = glm::max(glm::max(corners[0], corners[1]), corners[2]);
+    const PixelSize most = ink.size - 1;
+    const int left = std::clamp(static_cast<int>(std::floor(low.x)) - PlainMargin, 0, most.x);
+    const int right = std::clamp(static_cast<int>(std::floor(high.x)) + PlainMargin, 0, most.x);
+    const int top = std::clamp(static_cast<int>(std::floor(low.y)) - PlainMargin, 0, most.y);
+    const int bottom = std::clamp(static_cast<int>(std::floor(high.y)) + PlainMargin, 0, most.y);
+    if ((right - left + 1) * (bottom - top + 1) > MostPlainTexels)
+        return std::nullopt;
+    const Pixel texel = ink.At(left, top);
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            if (ink.At(x, y) != texel)
+                return std::nullopt;
+        }
+    }
+    const auto from = [](int first) { return first == 0 ? -PlainInk::Beyond : static_cast<float>(first); };
+    const auto to = [](int last, int most) { return last == most ? PlainInk::Beyond : static_cast<float>(last + 1); };
+    return PlainInk{{from(left), from(top)}, {to(right, most.x), to(bottom, most.y)}, texel};
+}
+
+std::optional<PlainInk> PlainMap(const Image& ink) {
+    if (ink.pixels.empty() ||
+        !std::ranges::all_of(ink.pixels, [&](const Pixel& texel) { return texel == ink.pixels[0]; }))
+        return std::nullopt;
+    return PlainInk{Vec2(-PlainInk::Beyond), Vec2(PlainInk::Beyond), ink.pixels[0]};
+}
 
 void FigureSheet::Clear(PixelSize size, PixelSize room) {
     const std::size_t count = static_cast<std::size_t>(size.x) * size.y;
@@ -58,17 +117,22 @@ void FigureSheet::Clear(PixelSize size, PixelSize room) {
     _depth.assign(count, 1.0f);
 }
 
-void FigureSheet::Draw(const SheetCorner (&corners)[3], const Image& ink) {
-    // Only skin is inked; the rest takes the map's top left corner throughout, and needs no place in the map.
-    if (std::ranges::any_of(corners, [](const SheetCorner& corner) { return corner.ink != Vec2(0); }))
-        Fill<true>(corners, ink);
+void FigureSheet::Draw(const SheetCorner& first, const SheetCorner& second, const SheetCorner& third, const Image& ink,
+                       const PlainInk* plain) {
+    const SheetCorner* const corners[3] = {&first, &second, &third};
+    // Only skin is inked; the rest takes the map's top left corner throughout, and needs no place in the map. Nor does
+    // skin on a map of one value, where any place, clamped, reads that value.
+    if (plain != nullptr && plain->CoversMap())
+        Fill<false>(corners, ink, plain);
+    else if (std::ranges::any_of(corners, [](const SheetCorner* corner) { return corner->ink != Vec2(0); }))
+        Fill<true>(corners, ink, plain);
     else
-        Fill<false>(corners, ink);
+        Fill<false>(corners, ink, nullptr);
 }
 
 template <bool IsInked>
-void FigureSheet::Fill(const SheetCorner (&corners)[3], const Image& ink) {
-    const RasterPoint points[3] = {corners[0].point, corners[1].point, corners[2].point};
+void FigureSheet::Fill(const SheetCorner* const (&corners)[3], const Image& ink, const PlainInk* plain) {
+    const RasterPoint points[3] = {corners[0]->point, corners[1]->point, corners[2]->point};
     // Most triangles are a few pixels across and many cover no pixel's centre, so their values are interpolated
     // only once they turn out to cover one. The shade and the depth are interpolated together, and so is the ink.
     struct Planes {
@@ -80,18 +144,19 @@ void FigureSheet::Fill(const SheetCorner (&corners)[3], const Image& ink) {
         const auto shadeAndDepth = [](const SheetCorner& corner) {
             return Lanes::Of(corner.shade.r, corner.shade.g, corner.shade.b, corner.depth);
         };
-        Planes made{frame.Through(shadeAndDepth(corners[0]), shadeAndDepth(corners[1]), shadeAndDepth(corners[2])), {}};
+        Planes made{frame.Through(shadeAndDepth(*corners[0]), shadeAndDepth(*corners[1]), shadeAndDepth(*corners[2])),
+                    {}};
         if constexpr (IsInked) {
             const Vec2 inkSize(ink.size);
             const auto inkOf = [&](const SheetCorner& corner) {
                 return Lanes::Of(corner.ink.x * inkSize.x, corner.ink.y * inkSize.y, 0, 0);
             };
-            made.ink = frame.Through(inkOf(corners[0]), inkOf(corners[1]), inkOf(corners[2]));
+            made.ink = frame.Through(inkOf(*corners[0]), inkOf(*corners[1]), inkOf(*corners[2]));
         }
         return made;
     };
     // Worked out once, since the sheet's pixels may lie where the map does for all that the compiler knows.
-    const Lanes plain = InkOf(ink.At(0, 0));
+    const Lanes plainLanes = InkOf(plain != nullptr ? plain->texel : ink.At(0, 0));
     const PixelSize inkMost = ink.size - 1;
 
     ForEachSpan(points, {{0, 0}, _picture.size}, [&](int y, int begin, int end) {
@@ -105,10 +170,20 @@ void FigureSheet::Fill(const SheetCorner (&corners)[3], const Image& ink) {
         const Lanes shadeStep = planes->shadeAndDepth.perX;
         float depth = shade[3];
         const float depthStep = shadeStep[3];
+        const auto fillWith = [&](Lanes inkLanes) {
+            for (int x = begin; x < end; ++x, depth += depthStep, shade += shadeStep) {
+                if (!(depth < depths[x]))
+                    continue;
+                depths[x] = depth;
+                pixels[x] = Inked(shade, inkLanes);
+            }
+        };
         if constexpr (IsInked) {
             const Lanes inkStart = planes->ink.At(begin, y);
             Vec2 inkPoint(inkStart[0], inkStart[1]);
             const Vec2 inkStep(planes->ink.perX[0], planes->ink.perX[1]);
+            if (plain != nullptr && StaysIn(*plain, inkPoint, inkStep, end - begin))
+                return fillWith(plainLanes);
             for (int x = begin; x < end; ++x, depth += depthStep, shade += shadeStep, inkPoint += inkStep) {
                 if (!(depth < depths[x]))
                     continue;
@@ -117,12 +192,7 @@ void FigureSheet::Fill(const SheetCorner (&corners)[3], const Image& ink) {
                                                       std::clamp(static_cast<int>(inkPoint.y), 0, inkMost.y))));
             }
         } else {
-            for (int x = begin; x < end; ++x, depth += depthStep, shade += shadeStep) {
-                if (!(depth < depths[x]))
-                    continue;
-                depths[x] = depth;
-                pixels[x] = Inked(shade, plain);
-            }
+            fillWith(plainLanes);
         }
     });
 }

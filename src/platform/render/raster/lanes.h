@@ -26,6 +26,7 @@ struct Lanes {
     friend Lanes operator+(Lanes one, Lanes other) { return {_mm_add_ps(one.values, other.values)}; }
     friend Lanes operator-(Lanes one, Lanes other) { return {_mm_sub_ps(one.values, other.values)}; }
     friend Lanes operator*(Lanes lanes, float factor) { return {_mm_mul_ps(lanes.values, _mm_set1_ps(factor))}; }
+    friend Lanes operator*(Lanes one, Lanes other) { return {_mm_mul_ps(one.values, other.values)}; }
 #else
     std::array<float, 4> values;
 
@@ -46,6 +47,9 @@ struct Lanes {
     }
     friend Lanes operator*(Lanes lanes, float factor) {
         return Each(lanes, Of(factor, factor, factor, factor), [](float a, float b) { return a * b; });
+    }
+    friend Lanes operator*(Lanes one, Lanes other) {
+        return Each(one, other, [](float a, float b) { return a * b; });
     }
 #endif
     Lanes& operator+=(Lanes other) { return *this = *this + other; }

@@ -182,33 +182,31 @@ void ForEachSpan(const RasterPoint (&corners)[3], const PixelRect& clip, Span&& 
     };
     const Side leftSide = sideOf(lefts, leftCount, true), rightSide = sideOf(rights, rightCount, false);
 
-    // Where an edge's bound lies on a row: x minus (on the left) or plus (on the right) the quotient above, stepped
+    // Where an edge's bound lies on a row: the first column at or right of x minus (on the left) the quotient above,
+    // or the last at or left of x plus it (on the right). As a centre's column is floor((x -+ quotient - Half) / Step),
+    // and floor((a + floor(n / d)) / Step) = floor((a d + n) / (Step d)), the column itself is one quotient, stepped
     // from row to row.
-    struct Bound {
-        std::int64_t x;
-        Raster::SteppedQuotient offset;
+    const auto boundFrom = [&](const Line& line, int row, bool isLeft) {
+        const std::int64_t fromCentre = isLeft ? Half - line.x : line.x - Half;
+        return Raster::SteppedQuotient{fromCentre * line.rise + line.dx * (row * Step + Half - line.y) - line.least,
+                                       line.dx * Step, line.rise * Step};
     };
-    const auto boundFrom = [&](const Line& line, int row) {
-        return Bound{line.x, {line.dx * (row * Step + Half - line.y) - line.least, line.dx * Step, line.rise}};
+    const auto firstBound = [&](const Side& side, bool isLeft) {
+        return boundFrom(side.switchRow <= firstRow ? *side.upper : *side.lower, firstRow, isLeft);
     };
-    const auto firstBound = [&](const Side& side) {
-        return boundFrom(side.switchRow <= firstRow ? *side.upper : *side.lower, firstRow);
-    };
-    Bound left = firstBound(leftSide), right = firstBound(rightSide);
+    Raster::SteppedQuotient left = firstBound(leftSide, true), right = firstBound(rightSide, false);
 
     for (int row = firstRow; row <= lastRow; ++row) {
         if (row == leftSide.switchRow && row > firstRow)
-            left = boundFrom(*leftSide.upper, row);
+            left = boundFrom(*leftSide.upper, row, true);
         if (row == rightSide.switchRow && row > firstRow)
-            right = boundFrom(*rightSide.upper, row);
-        const std::int64_t begin =
-            std::max<std::int64_t>(clip.min.x, -((Half - left.x + left.offset.Value()) >> Shift));
-        const std::int64_t end =
-            std::min<std::int64_t>(clip.max.x, ((right.x + right.offset.Value() - Half) >> Shift) + 1);
+            right = boundFrom(*rightSide.upper, row, false);
+        const std::int64_t begin = std::max<std::int64_t>(clip.min.x, -left.Value());
+        const std::int64_t end = std::min<std::int64_t>(clip.max.x, right.Value() + 1);
         if (begin < end)
             span(row, static_cast<int>(begin), static_cast<int>(end));
-        left.offset.Next();
-        right.offset.Next();
+        left.Next();
+        right.Next();
     }
 }
 
