@@ -16,6 +16,8 @@ constexpr float DownHipsShare = 0.6f;
 constexpr float HoldSeconds = 0.3f;
 /// What is left of a held leg's muscle: enough to shape the fold, too little to drag the foot.
 constexpr float HeldLegTone = 0.45f;
+/// What is left of a held ankle that slackens: the sole lies as the canvas holds it, not as the fall clip turns it.
+constexpr float HeldAnkleTone = 0.6f;
 
 bool OnCanvas(const Muscle& foot) {
     return foot.Body().WorldShape().Bottom() < LiftedHeight;
@@ -23,7 +25,7 @@ bool OnCanvas(const Muscle& foot) {
 
 } // namespace
 
-void DyingFootHold::Begin(Ragdoll& puppet) {
+void DyingFootHold::Begin(Ragdoll& puppet, DyingPose dying) {
     End();
     const auto* animator = puppet.GetObject().GetComponent<Animator>();
     if (animator == nullptr) {
@@ -33,6 +35,7 @@ void DyingFootHold::Begin(Ragdoll& puppet) {
     _legs = {Leg{muscle(HumanBone::LeftFoot), {muscle(HumanBone::LeftUpperLeg), muscle(HumanBone::LeftLowerLeg)}},
              Leg{muscle(HumanBone::RightFoot), {muscle(HumanBone::RightUpperLeg), muscle(HumanBone::RightLowerLeg)}}};
     _hips = muscle(HumanBone::Hips);
+    _slackAnkles = dying == DyingPose::Animated;
     if (_hips == nullptr) {
         return;
     }
@@ -70,6 +73,9 @@ void DyingFootHold::Hold(float seconds) {
 }
 
 void DyingFootHold::Slacken(Leg& leg, bool slack) {
+    if (leg.foot != nullptr && _slackAnkles) {
+        leg.foot->multipliers.muscleWeight = slack ? HeldAnkleTone : 1.0f;
+    }
     for (Muscle* joint : leg.joints) {
         if (joint != nullptr) {
             joint->multipliers.muscleWeight = slack ? HeldLegTone : 1.0f;
