@@ -15,7 +15,8 @@ namespace Varkos::Fighter {
 ///
 /// Muscles that die toward a fall clip slacken their ankles too: a firm ankle turns the foot as the clip turns its own
 /// while the shin tips over it, and the rolling sole creeps along the canvas. Muscles that die holding the pose he was
-/// felled in keep the ankle firm, since that pose holds the sole flat as it stood.
+/// felled in keep the ankle firm, since that pose holds the sole flat as it stood; the legs of a man standing so go
+/// weaker.
 class DyingFootHold {
 public:
     /// Takes hold of the feet, of a puppet whose muscles die toward `dying`. Without an animator to name the bones, it
@@ -35,6 +36,7 @@ private:
     std::array<Leg, 2> _legs{};
     Muscle* _hips = nullptr;
     bool _slackAnkles = false;
+    float _legTone = 1.0f;    ///< What is left of a held leg's muscle.
     float _downHeight = 0.0f; ///< Of the hips, below which his weight is off his feet.
     float _secondsLeft = 0.0f;
     Subscription _substeps;
