@@ -18,7 +18,7 @@ constexpr float HoldSeconds = 0.3f;
 constexpr float HeldLegTone = 0.45f;
 /// The same, for legs that die holding the pose he was felled in. They brace against his tipping weight, and a shin
 /// that tips braced lifts its foot and drags it along: weaker, they give at the knee at once.
-constexpr float HeldBracedLegTone = 0.25f;
+constexpr float HeldBracedLegTone = 0.3f;
 /// Above this, the hips of a fighter of any size stand on his legs. A kneeling man's legs are folded already, and
 /// weaker ones would only sprawl under him.
 constexpr float StandingHipsHeight = 0.6f;
