@@ -16,6 +16,14 @@ constexpr float DownHipsShare = 0.6f;
 constexpr float HoldSeconds = 0.3f;
 /// What is left of a held leg's muscle: enough to shape the fold, too little to drag the foot.
 constexpr float HeldLegTone = 0.45f;
+/// The same, for legs that die holding the pose he was felled in. They brace against his tipping weight, and a shin
+/// that tips braced lifts its foot and drags it along: weaker, they give at the knee at once.
+constexpr float HeldBracedLegTone = 0.3f;
+/// Above this, the hips of a fighter of any size stand on his legs. A kneeling man's legs are folded already, and
+/// weaker ones would only sprawl under him.
+constexpr float StandingHipsHeight = 0.6f;
+/// What is left of a held ankle that slackens: the sole lies as the canvas holds it, not as the fall clip turns it.
+constexpr float HeldAnkleTone = 0.6f;
 
 bool OnCanvas(const Muscle& foot) {
     return foot.Body().WorldShape().Bottom() < LiftedHeight;
@@ -23,7 +31,7 @@ bool OnCanvas(const Muscle& foot) {
 
 } // namespace
 
-void DyingFootHold::Begin(Ragdoll& puppet) {
+void DyingFootHold::Begin(Ragdoll& puppet, DyingPose dying) {
     End();
     const auto* animator = puppet.GetObject().GetComponent<Animator>();
     if (animator == nullptr) {
@@ -33,9 +41,12 @@ void DyingFootHold::Begin(Ragdoll& puppet) {
     _legs = {Leg{muscle(HumanBone::LeftFoot), {muscle(HumanBone::LeftUpperLeg), muscle(HumanBone::LeftLowerLeg)}},
              Leg{muscle(HumanBone::RightFoot), {muscle(HumanBone::RightUpperLeg), muscle(HumanBone::RightLowerLeg)}}};
     _hips = muscle(HumanBone::Hips);
+    _slackAnkles = dying == DyingPose::Animated;
     if (_hips == nullptr) {
         return;
     }
+    const bool braced = !_slackAnkles && _hips->Body().CentreOfMass().y > StandingHipsHeight;
+    _legTone = braced ? HeldBracedLegTone : HeldLegTone;
     _downHeight = DownHipsShare * _hips->Body().CentreOfMass().y;
     _secondsLeft = HoldSeconds;
     // Each substep: the dying muscles push on the feet within a step, and a hold once a step lets them slide.
@@ -70,9 +81,12 @@ void DyingFootHold::Hold(float seconds) {
 }
 
 void DyingFootHold::Slacken(Leg& leg, bool slack) {
+    if (leg.foot != nullptr && _slackAnkles) {
+        leg.foot->multipliers.muscleWeight = slack ? HeldAnkleTone : 1.0f;
+    }
     for (Muscle* joint : leg.joints) {
         if (joint != nullptr) {
-            joint->multipliers.muscleWeight = slack ? HeldLegTone : 1.0f;
+            joint->multipliers.muscleWeight = slack ? _legTone : 1.0f;
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/event.h"
+#include "platform/physics/ragdoll/ragdoll_vitals.h"
 #include "presentation/fighter/engine_types.h"
 
 #include <array>
@@ -11,15 +12,21 @@ namespace Varkos::Fighter {
 /// on them, but the dying muscles that shape his fall would drag them along the canvas: while a foot is held, its leg
 /// slackens, so that the knee gives instead of the foot sliding. A foot goes free while it is lifted, and both do once
 /// his hips are down, or once the first of the fold is over.
+///
+/// Muscles that die toward a fall clip slacken their ankles too: a firm ankle turns the foot as the clip turns its own
+/// while the shin tips over it, and the rolling sole creeps along the canvas. Muscles that die holding the pose he was
+/// felled in keep the ankle firm, since that pose holds the sole flat as it stood; the legs of a man standing so go
+/// weaker.
 class DyingFootHold {
 public:
-    /// Takes hold of the feet. Without an animator to name the bones, it holds nothing.
-    void Begin(Ragdoll& puppet);
+    /// Takes hold of the feet, of a puppet whose muscles die toward `dying`. Without an animator to name the bones, it
+    /// holds nothing.
+    void Begin(Ragdoll& puppet, DyingPose dying);
     void End();
 
 private:
     struct Leg {
-        Muscle* foot = nullptr;
+        Muscle* foot = nullptr;          ///< Its own muscle is the ankle.
         std::array<Muscle*, 2> joints{}; ///< The thigh and the shin, which slacken while the foot is held.
     };
 
@@ -28,6 +35,8 @@ private:
 
     std::array<Leg, 2> _legs{};
     Muscle* _hips = nullptr;
+    bool _slackAnkles = false;
+    float _legTone = 1.0f;    ///< What is left of a held leg's muscle.
     float _downHeight = 0.0f; ///< Of the hips, below which his weight is off his feet.
     float _secondsLeft = 0.0f;
     Subscription _substeps;

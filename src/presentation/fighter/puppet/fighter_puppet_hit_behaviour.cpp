@@ -27,9 +27,9 @@ void FighterPuppetHitBehaviour::OnKillStart() {
     }
 }
 
-void FighterPuppetHitBehaviour::HoldFeetAsHeFolds() {
+void FighterPuppetHitBehaviour::HoldFeetAsHeFolds(DyingPose dying) {
     if (!Owner().IsAlive()) {
-        _feet.Begin(Owner());
+        _feet.Begin(Owner(), dying);
     }
 }
 

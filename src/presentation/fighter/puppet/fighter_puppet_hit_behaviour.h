@@ -24,7 +24,7 @@ public:
     void OnMuscleHit(const MuscleHit& hit) override;
 
     /// For a knockout that doubles him over where he stands: see `DyingFootHold`. Until he is revived.
-    void HoldFeetAsHeFolds();
+    void HoldFeetAsHeFolds(DyingPose dying);
 
 private:
     std::set<int> _recoveringMuscles;

@@ -39,9 +39,9 @@ void KillPuppetInCurrentPose(Ragdoll* puppet, DyingPose dying) {
     puppet->Kill(dying);
 }
 
-void HoldFeetAsHeFolds(Ragdoll* puppet) {
+void HoldFeetAsHeFolds(Ragdoll* puppet, DyingPose dying) {
     if (auto* behaviour = puppet != nullptr ? puppet->FindBehaviour<FighterPuppetHitBehaviour>() : nullptr) {
-        behaviour->HoldFeetAsHeFolds();
+        behaviour->HoldFeetAsHeFolds(dying);
     }
 }
 

@@ -14,8 +14,9 @@ void SynchronizePuppetWithAnimator(Ragdoll* puppet);
 /// Marks the fighter as defeated, and lets him fall from the pose that he is seen in.
 void KillPuppetInCurrentPose(Ragdoll* puppet, DyingPose dying = DyingPose::AsKilled);
 
-/// Keeps the feet of a killed puppet on their spots while he folds over them, rather than dragged by his fall.
-void HoldFeetAsHeFolds(Ragdoll* puppet);
+/// Keeps the feet of a killed puppet on their spots while he folds over them, rather than dragged by his fall. `dying`
+/// is what his muscles were killed holding.
+void HoldFeetAsHeFolds(Ragdoll* puppet, DyingPose dying = DyingPose::AsKilled);
 
 /// Caps the speed of every simulated body.
 void ClampKnockoutVelocity(Ragdoll* puppet, float maximumVelocity);

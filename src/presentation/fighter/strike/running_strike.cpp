@@ -167,7 +167,7 @@ void RunningStrike::KnockOut(Ragdoll& victim) {
     KillPuppetInCurrentPose(&victim, DyingPose::Animated);
     const KnockoutFall fall = KnockoutFallOf(_strike.Definition().target);
     if (fall.feetHeld) {
-        HoldFeetAsHeFolds(&victim);
+        HoldFeetAsHeFolds(&victim, DyingPose::Animated);
     }
     if (Animator* animator = _strike.defender.animator.Get()) {
         animator->CrossFade(fall.state, KnockoutFallBlendSeconds, 0);
