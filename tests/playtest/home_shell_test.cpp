@@ -42,6 +42,7 @@ protected:
     }
 
     bool IsShown(std::string_view query) { return !_game->Ui().FindShown(query).empty(); }
+    Json Saved() { return Stored(*_game); }
     std::string Text(std::string_view target) { return _game->Find(target).Text(); }
 
     std::vector<std::string> Shown(std::string_view query) {
@@ -97,7 +98,7 @@ TEST_F(HomeShell, TheFifthFightOpensTheTabInFrontOfAWaitingPlayer) {
     EXPECT_EQ(Text(".soon__desc"), "Opens after your first 5 fights");
     EXPECT_FALSE(IsShown("corner-screen"));
     EXPECT_THAT(Shown(".nv > .dot"), IsEmpty());
-    EXPECT_EQ(Stored()["service"]["cornerTabOpened"], false);
+    EXPECT_EQ(Saved()["service"]["cornerTabOpened"], false);
 
     Tap("nav-scouting");
     ASSERT_TRUE(IsShown(".tab-lock"));
@@ -114,9 +115,9 @@ TEST_F(HomeShell, AVisitClearsADotForGoodAndAHireBringsTheCornersBack) {
     StartOnTheHomeTab(5);
     EXPECT_THAT(Shown(".nv > .dot"), ElementsAre("nav-scouting-dot", "nav-corner-dot"));
     Tap("nav-corner");
-    EXPECT_EQ(Stored()["service"]["cornerTabOpened"], true);
+    EXPECT_EQ(Saved()["service"]["cornerTabOpened"], true);
     Tap("nav-scouting");
-    EXPECT_EQ(Stored()["scouting"]["unseenScoutUpgradeLevel"], 0);
+    EXPECT_EQ(Saved()["scouting"]["unseenScoutUpgradeLevel"], 0);
 
     StartOnTheHomeTab(5);
     EXPECT_THAT(Shown(".nv > .dot"), IsEmpty());

@@ -75,7 +75,7 @@ TEST_F(HomeTab, ATapBuysOneLevelAndTheCountersFollow) {
     EXPECT_EQ(CardText("skill_1", ".pr"), FormatNumber(State().GetSkillCost(SkillType::Wrestling)));
     EXPECT_EQ(CardText("income_1", ".lv"), "Lv 1");
     EXPECT_EQ(Text("income-value"), "$3");
-    EXPECT_EQ(Stored()["skills"], (Json{{"skillLevels", {20, 21, 20, 15}}, {"incomeLevels", {1, 1, 0, 0}}}));
+    EXPECT_EQ(Stored(*game)["skills"], (Json{{"skillLevels", {20, 21, 20, 15}}, {"incomeLevels", {1, 1, 0, 0}}}));
 
     State().AddGems(7, "test");
     Wait(CounterSeconds);
@@ -100,7 +100,7 @@ TEST_F(HomeTab, AHoldBuysUntilTheCashRunsOutAndNothingOnRelease) {
 
 TEST_F(HomeTab, ScrollingFromAButtonBuysNothing) {
     Start({{"economy", {{"cash", 1e6}}}});
-    const Json levels = Stored()["skills"];
+    const Json levels = Stored(*game)["skills"];
     const Engine::Vec2 button = game->Reach("buy-skill_2");
     const float topBefore = game->Find("skill_2").PanelBox().Center().y;
     game->Drag(button, {0, 150});

@@ -40,6 +40,11 @@ Json Journey::Stored() const {
     return Json::parse(Json::parse(ReadFile(PreferencesPath())).at(ProfileKey).get<std::string>());
 }
 
+Json Journey::Stored(PlayedGame& game) const {
+    game.FinishWrites();
+    return Stored();
+}
+
 void Journey::EditSave(const Json& changes) {
     if (!std::filesystem::exists(PreferencesPath()))
         Play("");

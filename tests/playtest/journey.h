@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/temp_folder.h"
+#include "playtest/played_game.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -32,6 +33,9 @@ protected:
 
     /// The document on disk.
     Json Stored() const;
+    /// The document on disk once a game running in this process has written every save it has asked for: its saves
+    /// are written by a thread of their own and may still be on their way.
+    Json Stored(PlayedGame& game) const;
     /// Merges `changes` into the document on disk; without one, a new game is started and quit first.
     void EditSave(const Json& changes);
     /// The data of every analytics event of that name so far.

@@ -38,6 +38,8 @@ public:
     void StayAway(double seconds);
     /// The live document, as a save would write it.
     std::string SaveText();
+    /// Waits until every save asked for so far is on the disk, so that the file can be read as the game left it.
+    void FinishWrites() { _root.Save().FinishWrites(); }
     void Quit() { _host.GetScene().Quit(); }
 
 private:
