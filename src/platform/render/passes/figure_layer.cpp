@@ -163,11 +163,18 @@ void FigureLayer::SortTriangles(const SkinnedMeshRenderer& renderer, const Mesh&
 }
 
 const FigureLayer::PlainInks& FigureLayer::PlainInksOf(const Mesh& mesh, const std::string& map, const Image& ink) {
-    // Meshes and maps are few, but what was drawn before is not told apart from what is gone.
+    // Meshes and maps are few, but what was drawn before is not told apart from what is gone: a mesh made where one
+    // that is gone lay has its boxes worked out afresh once its triangles are counted otherwise.
     constexpr std::size_t MostKept = 32;
+    std::size_t triangles = 0;
+    for (const MeshPart& part : mesh.parts)
+        triangles += part.indices.size() / 3;
     const auto key = std::pair(&mesh, map);
-    if (const auto known = _plainInks.find(key); known != _plainInks.end())
-        return known->second;
+    if (const auto known = _plainInks.find(key); known != _plainInks.end()) {
+        if (known->second.size() == triangles)
+            return known->second;
+        _plainInks.erase(known);
+    }
     if (_plainInks.size() >= MostKept)
         _plainInks.clear();
     PlainInks plainInks;
