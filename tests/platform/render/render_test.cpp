@@ -242,6 +242,47 @@ TEST_F(Drawing, AFigureShowsTheColoursOfItsPaletteAsItChanges) {
     }
 }
 
+/// A red floor seen from above at a slant, with the shadow of a square figure standing on it and, in the first frame
+/// if `withOther`, of another figure that then leaves: the pictures of the first and second frames. Only a figure's
+/// far side from the light casts, so the figures face away from it, and from the camera.
+std::pair<Image, Image> FloorShadows(bool withOther) {
+    OffscreenHost host{{200, 100}};
+    Scene& scene = host.GetScene();
+    Camera& camera = scene.CreateObject("Camera").AddComponent<Camera>();
+    camera.orthographicSize = 2;
+    camera.GetTransform().SetRotation(FromEuler({40, 0, 0}));
+    camera.GetTransform().SetPosition({0, 5, -6});
+    const Material paint{"scenery", {{"_BaseMap", Texture{}}, {"_BaseColor", Color{1, 0, 0, 1}}}};
+    auto& floor = scene.CreateObject("Floor").AddComponent<MeshRenderer>(std::make_shared<Mesh>(Square()), paint);
+    floor.GetTransform().SetRotation(FromEuler({90, 0, 0}));
+    floor.GetTransform().SetLocalScale(Vec3(8));
+    const SkinnedModel model = BendingSquare();
+    const auto addFigure = [&](float x) -> GameObject& {
+        GameObject& root = scene.CreateObject("Root");
+        root.GetTransform().SetPosition({x, 0.5f, 0});
+        root.GetTransform().SetRotation(FromEuler({0, 180, 0}));
+        root.CreateChild("Tip").GetTransform().SetLocalPosition({0, 0.5f, 0});
+        root.AddComponent<SkinnedMeshRenderer>(model, root,
+                                               std::vector<Material>{Material{"fighter", {{"_BaseMap", Texture{}}}}});
+        return root;
+    };
+    addFigure(0.5f);
+    GameObject* other = withOther ? &addFigure(-1.5f) : nullptr;
+    Image first = host.Capture();
+    if (other != nullptr)
+        other->SetActive(false);
+    return {std::move(first), host.Capture()};
+}
+
+// The shadow map is handed over to the floor's shader only where casters are or were, which must leave no shadow
+// behind where a caster was, even as the map is aimed anew at those that stay.
+TEST(ShadowMap, AFigureThatLeavesTakesItsShadowAlong) {
+    const auto [bothFigures, afterOneLeft] = FloorShadows(true);
+    const auto [oneFigure, oneFigureStill] = FloorShadows(false);
+    EXPECT_NE(bothFigures.pixels, oneFigure.pixels);
+    EXPECT_EQ(afterOneLeft.pixels, oneFigureStill.pixels);
+}
+
 TEST(SkinnedMeshRenderer, VerticesFollowTheirBonesByWeight) {
     const SkinnedModel model = SkinnedModel::FromBytes(BendingSquare().ToBytes());
     Scene scene;

@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <limits>
+
 namespace Kestrava::Engine {
 namespace {
 
@@ -12,9 +14,18 @@ constexpr float FinestTexel = 0.014f;
 /// Room around the casters for the blur, in metres.
 constexpr float BlurRoom = 0.08f;
 
+PixelRect Around(const PixelRect& one, const PixelRect& other) {
+    if (one.IsEmpty())
+        return other;
+    return other.IsEmpty() ? one : PixelRect{glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
 } // namespace
 
-ShadowMap::ShadowMap() : _depth(PixelSize(Resolution)), _texture(GpuTexture::ForShadows(PixelSize(Resolution))) {}
+// The texture starts out unknown, so the first map is handed over whole.
+ShadowMap::ShadowMap()
+    : _depth(PixelSize(Resolution)), _texture(GpuTexture::ForShadows(PixelSize(Resolution))),
+      _handedOver{{0, 0}, PixelSize(Resolution)} {}
 
 Vec3 ShadowMap::ToKeyLight() {
     // High, from the camera's left.
@@ -25,11 +36,25 @@ Vec3 ShadowMap::ToKeyLight() {
 void ShadowMap::Render(const std::vector<Figure>& figures) {
     Aim(figures);
     _depth.Clear();
+    _cast = {};
     for (const Figure& figure : figures)
         DrawCaster(figure);
+    HandOver();
+}
+
+void ShadowMap::HandOver() {
+    // The map is cleared whole for each frame, but only the casters' texels change: the texture holds the rest from
+    // the frame before, cleared too but where the casters were then.
+    const PixelRect changed = Around(_cast, _handedOver);
+    _handedOver = _cast;
+    if (changed.IsEmpty())
+        return;
     _texture.Bind(0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Resolution, Resolution, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
-                    _depth.Depths().data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, Resolution);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, changed.min.x, changed.min.y, changed.Size().x, changed.Size().y,
+                    GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+                    &_depth.Depths()[static_cast<std::size_t>(changed.min.y) * Resolution + changed.min.x]);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 void ShadowMap::ApplyTo(const ShaderProgram& program) const {
@@ -75,10 +100,19 @@ void ShadowMap::Aim(const std::vector<Figure>& figures) {
 void ShadowMap::DrawCaster(const Figure& figure) {
     _corners.clear();
     _depths.clear();
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max(std::numeric_limits<float>::lowest());
     for (const PosedVertex& vertex : figure.silhouette) {
         const Vec3 point = ToMap(vertex.position);
         _corners.push_back({point.x * Resolution, point.y * Resolution});
         _depths.push_back(point.z);
+        min = glm::min(min, Vec2(_corners.back().x, _corners.back().y));
+        max = glm::max(max, Vec2(_corners.back().x, _corners.back().y));
+    }
+    // A texel is drawn where its centre lies inside a triangle, so within the corners; a texel more for their snapping.
+    if (!figure.silhouette.empty()) {
+        const PixelRect map{{0, 0}, PixelSize(Resolution)};
+        _cast = Around(_cast, PixelRect{PixelSize(glm::floor(min)) - 1, PixelSize(glm::ceil(max)) + 1}.Within(map));
     }
     // Only the far side of a body casts, so that its lit side cannot shadow itself. Our space is left-handed, so the
     // far side is the one whose corners run anticlockwise on the map.

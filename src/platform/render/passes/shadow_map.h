@@ -31,6 +31,8 @@ public:
 private:
     void Aim(const std::vector<Figure>& figures);
     void DrawCaster(const Figure& figure);
+    /// Hands the map over to the texture where it may differ from what the texture holds.
+    void HandOver();
     /// From the world to the map's units: 0 to 1 across it and in depth.
     Vec3 ToMap(Vec3 world) const { return Vec3(_toClip * Vec4(world, 1)) * 0.5f + 0.5f; }
 
@@ -40,6 +42,10 @@ private:
     std::vector<float> _depths;
     Mat4 _toClip{1};
     Bounds _floorArea; ///< Around every shadow on the floor.
+    /// The texels that casters may cover: in the map as drawn, and in it as last handed over. Elsewhere the texture
+    /// holds the cleared map already.
+    PixelRect _cast;
+    PixelRect _handedOver;
 };
 
 } // namespace Kestrava::Engine
