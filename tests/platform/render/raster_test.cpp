@@ -266,6 +266,57 @@ TEST(FigureSheet, PlainInkFillsThePixelsThatTheLookupWould) {
     EXPECT_EQ(looked.Picture().pixels, withBoxes.Picture().pixels);
 }
 
+// The halved sheet is laid over the screen pixel for pixel where the library would have looked up the whole sheet
+// halfway between four texels, so each of its channels must round as that lookup does: the mean of each row's two
+// texels, then the mean of the two rows', each rounded half up. Boxes where another order or a single rounding of the
+// sum gives another level, at every column, so that four pixels at a time and the ones left over are both covered.
+TEST(FigureSheet, HalvingTakesTheMeanOfEachBoxAsTheLibrarysLookupRoundsIt) {
+    struct Box {
+        std::uint8_t belowLeft, belowRight, aboveLeft, aboveRight, mean;
+    };
+    const Box boxes[] = {
+        {0, 1, 0, 3, 2},           // Rows first: 1 and 2, then 2. Columns first, or the sum rounded once, give 1.
+        {0, 1, 0, 0, 1},           // The sum rounded once gives 0.
+        {1, 0, 0, 0, 1},           //
+        {0, 0, 0, 0, 0},           //
+        {255, 255, 255, 255, 255}, //
+        {254, 255, 255, 255, 255}, //
+        {10, 20, 30, 41, 26},      // 15 and 36, then 25.5 up.
+    };
+    constexpr int Width = 7;
+    Random random(3);
+    for (int shift = 0; shift < static_cast<int>(std::size(boxes)); ++shift) {
+        Image sheet({2 * Width, 4});
+        for (Pixel& pixel : sheet.pixels)
+            pixel = {static_cast<std::uint8_t>(random.Next(256)), static_cast<std::uint8_t>(random.Next(256)),
+                     static_cast<std::uint8_t>(random.Next(256)), static_cast<std::uint8_t>(random.Next(256))};
+        // The first row of the half, from the bottom up: each channel of each column a box of the table.
+        const auto boxAt = [&](int x, int channel) { return boxes[(x + channel + shift) % std::size(boxes)]; };
+        for (int x = 0; x < Width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const Box box = boxAt(x, channel);
+                sheet.At(2 * x, 0)[channel] = box.belowLeft;
+                sheet.At(2 * x + 1, 0)[channel] = box.belowRight;
+                sheet.At(2 * x, 1)[channel] = box.aboveLeft;
+                sheet.At(2 * x + 1, 1)[channel] = box.aboveRight;
+            }
+        }
+        Image half;
+        HalveByBoxes(sheet, half);
+        ASSERT_EQ(half.size, PixelSize(Width, 2));
+        const auto mean = [](int one, int other) { return (one + other + 1) >> 1; };
+        for (int x = 0; x < Width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                EXPECT_EQ(half.At(x, 0)[channel], boxAt(x, channel).mean) << x << " " << channel << " " << shift;
+                // The second row, of random texels, by the same rule.
+                const int expected = mean(mean(sheet.At(2 * x, 2)[channel], sheet.At(2 * x + 1, 2)[channel]),
+                                          mean(sheet.At(2 * x, 3)[channel], sheet.At(2 * x + 1, 3)[channel]));
+                EXPECT_EQ(half.At(x, 1)[channel], expected) << x << " " << channel << " " << shift;
+            }
+        }
+    }
+}
+
 TEST(FigureSheet, APlainBoxHoldsOneTexelAndReachesPastTheMapsSides) {
     Image ink({8, 8}, {255, 255, 255, 255});
     ink.At(5, 5) = {0, 0, 0, 255};
