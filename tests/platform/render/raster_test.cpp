@@ -1,8 +1,12 @@
 #include "base/random.h"
+#include "platform/host/offscreen_host.h"
+#include "platform/render/passes/gpu_assets.h"
+#include "platform/render/passes/quad_batch.h"
 #include "platform/render/raster/depth_map.h"
 #include "platform/render/raster/figure_sheet.h"
 #include "platform/render/raster/triangle_spans.h"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -315,6 +319,49 @@ TEST(FigureSheet, HalvingTakesTheMeanOfEachBoxAsTheLibrarysLookupRoundsIt) {
             }
         }
     }
+}
+
+// And the library itself: the whole sheet laid with its linear lookup, and the halved one with its nearest, blended
+// over the same picture, show the same screen. Random premultiplied texels, some clear and some opaque.
+TEST(FigureSheet, AHalvedSheetLaidPixelForPixelShowsWhatTheLinearLookupOfTheWholeSheetWould) {
+    constexpr PixelSize Screen{40, 24};
+    OffscreenHost host(Screen);
+    host.Draw(); // Which makes its context current.
+    GpuAssets assets;
+    QuadBatch quads;
+    Random random(5);
+    const auto byte = [&](int most) { return static_cast<std::uint8_t>(random.Next(most + 1)); };
+    Image sheet(Screen * 2);
+    for (Pixel& texel : sheet.pixels) {
+        const int kind = random.Next(4);
+        const std::uint8_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : byte(255);
+        texel = {byte(alpha), byte(alpha), byte(alpha), alpha};
+    }
+    Image ground(Screen);
+    for (Pixel& pixel : ground.pixels)
+        pixel = {byte(255), byte(255), byte(255), 255};
+    const auto lay = [&](const Image& picture, GpuTexture::Filter filter) {
+        glViewport(0, 0, Screen.x, Screen.y);
+        for (const bool isBlended : {false, true}) {
+            const GpuTexture texture(isBlended ? picture : ground, isBlended ? filter : GpuTexture::Filter::Nearest);
+            if (isBlended) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            }
+            quads.Add({.centre = {}, .halfRight = WorldRight, .halfUp = -WorldUp});
+            assets.Use("sprite").Set("toClip", Mat4(1));
+            texture.Bind(0);
+            quads.Flush();
+        }
+        glDisable(GL_BLEND);
+        return ReadScreen(Screen);
+    };
+    Image half;
+    HalveByBoxes(sheet, half);
+    const Image linear = lay(sheet, GpuTexture::Filter::Linear);
+    const Image nearest = lay(half, GpuTexture::Filter::Nearest);
+    EXPECT_NE(linear.pixels, ground.pixels);
+    EXPECT_EQ(linear.pixels, nearest.pixels);
 }
 
 TEST(FigureSheet, APlainBoxHoldsOneTexelAndReachesPastTheMapsSides) {
