@@ -1,8 +1,12 @@
 #include "base/random.h"
+#include "platform/host/offscreen_host.h"
+#include "platform/render/passes/gpu_assets.h"
+#include "platform/render/passes/quad_batch.h"
 #include "platform/render/raster/depth_map.h"
 #include "platform/render/raster/figure_sheet.h"
 #include "platform/render/raster/triangle_spans.h"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -264,6 +268,100 @@ TEST(FigureSheet, PlainInkFillsThePixelsThatTheLookupWould) {
         withBoxes.Draw(corners, plain, &whole);
     }
     EXPECT_EQ(looked.Picture().pixels, withBoxes.Picture().pixels);
+}
+
+// The halved sheet is laid over the screen pixel for pixel where the library would have looked up the whole sheet
+// halfway between four texels, so each of its channels must round as that lookup does: the mean of each row's two
+// texels, then the mean of the two rows', each rounded half up. Boxes where another order or a single rounding of the
+// sum gives another level, at every column, so that four pixels at a time and the ones left over are both covered.
+TEST(FigureSheet, HalvingTakesTheMeanOfEachBoxAsTheLibrarysLookupRoundsIt) {
+    struct Box {
+        std::uint8_t belowLeft, belowRight, aboveLeft, aboveRight, mean;
+    };
+    const Box boxes[] = {
+        {0, 1, 0, 3, 2},           // Rows first: 1 and 2, then 2. Columns first, or the sum rounded once, give 1.
+        {0, 1, 0, 0, 1},           // The sum rounded once gives 0.
+        {1, 0, 0, 0, 1},           //
+        {0, 0, 0, 0, 0},           //
+        {255, 255, 255, 255, 255}, //
+        {254, 255, 255, 255, 255}, //
+        {10, 20, 30, 41, 26},      // 15 and 36, then 25.5 up.
+    };
+    constexpr int Width = 7;
+    Random random(3);
+    for (int shift = 0; shift < static_cast<int>(std::size(boxes)); ++shift) {
+        Image sheet({2 * Width, 4});
+        for (Pixel& pixel : sheet.pixels)
+            pixel = {static_cast<std::uint8_t>(random.Next(256)), static_cast<std::uint8_t>(random.Next(256)),
+                     static_cast<std::uint8_t>(random.Next(256)), static_cast<std::uint8_t>(random.Next(256))};
+        // The first row of the half, from the bottom up: each channel of each column a box of the table.
+        const auto boxAt = [&](int x, int channel) { return boxes[(x + channel + shift) % std::size(boxes)]; };
+        for (int x = 0; x < Width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const Box box = boxAt(x, channel);
+                sheet.At(2 * x, 0)[channel] = box.belowLeft;
+                sheet.At(2 * x + 1, 0)[channel] = box.belowRight;
+                sheet.At(2 * x, 1)[channel] = box.aboveLeft;
+                sheet.At(2 * x + 1, 1)[channel] = box.aboveRight;
+            }
+        }
+        Image half;
+        HalveByBoxes(sheet, half);
+        ASSERT_EQ(half.size, PixelSize(Width, 2));
+        const auto mean = [](int one, int other) { return (one + other + 1) >> 1; };
+        for (int x = 0; x < Width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                EXPECT_EQ(half.At(x, 0)[channel], boxAt(x, channel).mean) << x << " " << channel << " " << shift;
+                // The second row, of random texels, by the same rule.
+                const int expected = mean(mean(sheet.At(2 * x, 2)[channel], sheet.At(2 * x + 1, 2)[channel]),
+                                          mean(sheet.At(2 * x, 3)[channel], sheet.At(2 * x + 1, 3)[channel]));
+                EXPECT_EQ(half.At(x, 1)[channel], expected) << x << " " << channel << " " << shift;
+            }
+        }
+    }
+}
+
+// And the library itself: the whole sheet laid with its linear lookup, and the halved one with its nearest, blended
+// over the same picture, show the same screen. Random premultiplied texels, some clear and some opaque.
+TEST(FigureSheet, AHalvedSheetLaidPixelForPixelShowsWhatTheLinearLookupOfTheWholeSheetWould) {
+    constexpr PixelSize Screen{40, 24};
+    OffscreenHost host(Screen);
+    host.Draw(); // Which makes its context current.
+    GpuAssets assets;
+    QuadBatch quads;
+    Random random(5);
+    const auto byte = [&](int most) { return static_cast<std::uint8_t>(random.Next(most + 1)); };
+    Image sheet(Screen * 2);
+    for (Pixel& texel : sheet.pixels) {
+        const int kind = random.Next(4);
+        const std::uint8_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : byte(255);
+        texel = {byte(alpha), byte(alpha), byte(alpha), alpha};
+    }
+    Image ground(Screen);
+    for (Pixel& pixel : ground.pixels)
+        pixel = {byte(255), byte(255), byte(255), 255};
+    const auto lay = [&](const Image& picture, GpuTexture::Filter filter) {
+        glViewport(0, 0, Screen.x, Screen.y);
+        for (const bool isBlended : {false, true}) {
+            const GpuTexture texture(isBlended ? picture : ground, isBlended ? filter : GpuTexture::Filter::Nearest);
+            if (isBlended) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            }
+            quads.Add({.centre = {}, .halfRight = WorldRight, .halfUp = -WorldUp});
+            assets.Use("sprite").Set("toClip", Mat4(1));
+            texture.Bind(0);
+            quads.Flush();
+        }
+        glDisable(GL_BLEND);
+        return ReadScreen(Screen);
+    };
+    Image half;
+    HalveByBoxes(sheet, half);
+    const Image linear = lay(sheet, GpuTexture::Filter::Linear);
+    const Image nearest = lay(half, GpuTexture::Filter::Nearest);
+    EXPECT_NE(linear.pixels, ground.pixels);
+    EXPECT_EQ(linear.pixels, nearest.pixels);
 }
 
 TEST(FigureSheet, APlainBoxHoldsOneTexelAndReachesPastTheMapsSides) {

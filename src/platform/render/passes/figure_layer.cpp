@@ -1,5 +1,6 @@
 #include "platform/render/passes/figure_layer.h"
 
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -14,6 +15,20 @@ constexpr float RimDepth = 0.35f;
 
 /// The sheet's sides are whole steps of this many pixels, so that it need not be made anew for every move.
 constexpr int SheetStep = 128;
+
+/// The texture that holds the figures at the screen's resolution for a part of `size`: its sides are whole steps too,
+/// and never powers of two, since the library builds its code for laying a texture apart for sides of each kind, and
+/// so the one kind is built before the first frame drawn (`FigureLayer::WarmUp`).
+PixelSize TextureSizeFor(PixelSize size) {
+    constexpr int Step = SheetStep / 2;
+    const auto side = [](int length) {
+        int steps = (std::max(length, 1) + Step - 1) / Step * Step;
+        while (std::has_single_bit(static_cast<unsigned>(steps)))
+            steps += Step;
+        return steps;
+    };
+    return {side(size.x), side(size.y)};
+}
 
 /// From clip space to the pixels of a sheet of `size`, with depth from 0 to 1.
 Mat4 ToPixels(PixelSize size) {
@@ -100,8 +115,9 @@ void FigureLayer::Render(const std::vector<Figure>& figures, const View& view, c
     // The sheet holds only what the figures cover, since clearing a pixel costs about as much as drawing one.
     const PixelSize used = _covered.Size() * Supersampling;
     const PixelSize size = (used + SheetStep - 1) / SheetStep * SheetStep;
-    if (!_texture || _texture->Size() != size)
-        _texture.emplace(size, GpuTexture::Filter::Linear);
+    const PixelSize textureSize = TextureSizeFor(_covered.Size());
+    if (!_texture || _texture->Size() != textureSize)
+        _texture.emplace(textureSize, GpuTexture::Filter::Nearest);
     _sheet.Clear(used, size);
     const Mat4 toSheet = ToPixels(used) * view.ToClip(_covered.Moved(view.visible.min));
     // A figure just out of sight still casts its shadow into it, but is not drawn.
@@ -109,7 +125,18 @@ void FigureLayer::Render(const std::vector<Figure>& figures, const View& view, c
         if (!areas[index].IsEmpty())
             DrawFigure(*figures[index].renderer, view, toSheet, shadows, assets);
     }
-    _texture->Write(_sheet.Picture(), {0, 0});
+    // The library would lay the sheet with a lookup halfway between four of its pixels at each of the screen's, which
+    // costs more than taking their means here, and four times the picture to hand over.
+    HalveByBoxes(_sheet.Picture(), _halved);
+    _texture->Write(_halved, {0, 0});
+}
+
+void FigureLayer::WarmUp(GpuAssets& assets, QuadBatch& quads) {
+    const GpuTexture blank(Image(TextureSizeFor({1, 1})), GpuTexture::Filter::Nearest);
+    quads.Add({.centre = {}, .halfRight = WorldRight, .halfUp = -WorldUp, .color = {0, 0, 0, 0}});
+    assets.Use("sprite").Set("toClip", Mat4(1));
+    blank.Bind(0);
+    quads.Flush();
 }
 
 void FigureLayer::Composite(const View& view, GpuAssets& assets, QuadBatch& quads) const {
@@ -120,8 +147,8 @@ void FigureLayer::Composite(const View& view, GpuAssets& assets, QuadBatch& quad
     for (const PixelRect& area : _laidOver) {
         const Vec2 corner = Vec2(area.min) / screen;
         const Vec2 size = Vec2(area.Size()) / screen;
-        const Vec2 from = Vec2((area.min - _covered.min) * Supersampling) / sheet;
-        const Vec2 used = Vec2(area.Size() * Supersampling) / sheet;
+        const Vec2 from = Vec2(area.min - _covered.min) / sheet;
+        const Vec2 used = Vec2(area.Size()) / sheet;
         quads.Add({.centre = {2.0f * corner + size - 1.0f, 0},
                    .halfRight = WorldRight * size.x,
                    .halfUp = -WorldUp * size.y,

@@ -7,7 +7,8 @@
 
 namespace Kestrava::Engine {
 
-/// The lit and outlined figures, drawn at twice the screen's resolution on a clear sheet that is then laid over it.
+/// The lit and outlined figures, drawn at twice the screen's resolution on a clear sheet that is then brought down to
+/// the screen's, each pixel the mean of four, and laid over it.
 /// The sheet holds only the part of the screen that they may cover, and only the parts around each figure are laid
 /// over the screen, since laying a pixel costs about as much as drawing one.
 ///
@@ -21,6 +22,9 @@ public:
     const PixelRect& Covered() const { return _covered; }
     /// Blends what was rendered onto the screen, whose viewport is the view's visible part.
     void Composite(const View& view, GpuAssets& assets, QuadBatch& quads) const;
+    /// Lays nothing over the screen as `Composite` lays the figures, so that the library builds the code for it
+    /// before the first frame that shows them, rather than in it. Blending is to be set as for `Composite`.
+    static void WarmUp(GpuAssets& assets, QuadBatch& quads);
 
 private:
     struct Triangle {
@@ -69,7 +73,8 @@ private:
     Paints& PaintsOf(const Mesh& mesh, const FigureShader::Palette& palette);
 
     FigureSheet _sheet;
-    std::optional<GpuTexture> _texture; ///< The sheet as the graphics library lays it over the screen.
+    Image _halved; ///< The sheet at the screen's resolution, as the library lays it, pixel for pixel.
+    std::optional<GpuTexture> _texture; ///< Holds `_halved` for the graphics library to lay over the screen.
     PixelRect _covered;                 ///< Of the visible part, by the figures rendered last.
     std::vector<PixelRect> _laidOver;   ///< The parts of `_covered` that hold figures; they do not overlap.
     std::vector<PosedVertex> _posed;

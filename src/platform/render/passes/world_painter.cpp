@@ -74,6 +74,7 @@ void WorldPainter::WarmUp(const View& view) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _sprites.WarmUp(view);
+    FigureLayer::WarmUp(_assets, _quads);
     glDisable(GL_BLEND);
     _isWarm = true;
 }

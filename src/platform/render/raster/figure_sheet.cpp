@@ -107,6 +107,39 @@ std::optional<PlainInk> PlainMap(const Image& ink) {
     return PlainInk{Vec2(-PlainInk::Beyond), Vec2(PlainInk::Beyond), ink.pixels[0]};
 }
 
+void HalveByBoxes(const Image& picture, Image& half) {
+    half.size = picture.size / 2;
+    half.pixels.resize(static_cast<std::size_t>(half.size.x) * half.size.y);
+    // The library's lookup halfway between four texels takes the mean of each row's two, then of the two rows' means,
+    // each rounded half up.
+    const auto mean = [](int one, int other) { return static_cast<std::uint8_t>((one + other + 1) >> 1); };
+    for (int y = 0; y < half.size.y; ++y) {
+        const Pixel* below = &picture.pixels[static_cast<std::size_t>(2 * y) * picture.size.x];
+        const Pixel* above = below + picture.size.x;
+        Pixel* into = &half.pixels[static_cast<std::size_t>(y) * half.size.x];
+        int x = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time, each of eight texels of a row split into the left and the right of each pair.
+        const auto pairMeans = [](const Pixel* row) {
+            const __m128 first = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row)));
+            const __m128 second = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4)));
+            const __m128i lefts = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m128i rights = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
+            return _mm_avg_epu8(lefts, rights);
+        };
+        for (; x + 4 <= half.size.x; x += 4) {
+            const __m128i means = _mm_avg_epu8(pairMeans(below + 2 * x), pairMeans(above + 2 * x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x), means);
+        }
+#endif
+        for (; x < half.size.x; ++x) {
+            for (int channel = 0; channel < 4; ++channel)
+                into[x][channel] = mean(mean(below[2 * x][channel], below[2 * x + 1][channel]),
+                                        mean(above[2 * x][channel], above[2 * x + 1][channel]));
+        }
+    }
+}
+
 void FigureSheet::Clear(PixelSize size, PixelSize room) {
     const std::size_t count = static_cast<std::size_t>(size.x) * size.y;
     const std::size_t roomCount = std::max(count, static_cast<std::size_t>(room.x) * room.y);

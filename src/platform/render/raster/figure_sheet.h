@@ -35,6 +35,10 @@ std::optional<PlainInk> PlainInkAround(const Image& ink, const Vec2 (&corners)[3
 /// The whole map as a plain box, if it holds one value throughout.
 std::optional<PlainInk> PlainMap(const Image& ink);
 
+/// Makes `half` half as wide and as high as `picture`, whose sides are even: each of its pixels the mean of a box of
+/// two by two, each channel rounded as the graphics library rounds a lookup halfway between four texels.
+void HalveByBoxes(const Image& picture, Image& half);
+
 /// The figures' picture, drawn on the processor with a depth buffer: each pixel is the nearest triangle's shade at its
 /// centre, times the texel of the ink map under it. What no triangle covers stays clear.
 class FigureSheet {
