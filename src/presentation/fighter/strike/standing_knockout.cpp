@@ -33,7 +33,7 @@ KnockoutFall KnockoutFallOf(HitTarget target) {
     case LeftChest:
     case CenterChest:
     case RightChest:
-        return {"KnockoutBody", BodyPush};
+        return {"KnockoutBody", BodyPush, true};
     case LeftLiver:
     case CenterAbdomen:
     case RightLiver:
