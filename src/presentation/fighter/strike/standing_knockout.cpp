@@ -19,7 +19,7 @@ Routine Stabilize(std::shared_ptr<FighterKnockoutPhysicsStabilizer> stabilizer,
 KnockoutFall KnockoutFallOf(HitTarget target) {
     constexpr float ChinPush = 0.6f;
     constexpr float BodyPush = 0.25f;
-    constexpr float LegPush = 0.35f;
+    constexpr float LegPush = 0.2f;
     if (IsLegTarget(target))
         return {"KnockoutLeg", LegPush};
     using enum HitTarget;
@@ -33,7 +33,7 @@ KnockoutFall KnockoutFallOf(HitTarget target) {
     case LeftChest:
     case CenterChest:
     case RightChest:
-        return {"KnockoutBody", BodyPush};
+        return {"KnockoutBody", BodyPush, true};
     case LeftLiver:
     case CenterAbdomen:
     case RightLiver:

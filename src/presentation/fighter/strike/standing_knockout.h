@@ -14,7 +14,7 @@ namespace Varkos::Fighter {
 struct KnockoutFall {
     std::string_view state; ///< Of the animator, whose pose the dying muscles hold.
     float pushShare = 1.0f; ///< Of the blow's push: a fighter who folds or loses a leg drops where he stood.
-    bool feetHeld = false;  ///< He doubles over onto his knees where his feet stand, and they must not slide.
+    bool feetHeld = false;  ///< He folds down over where his feet stand, and they must not slide.
 };
 
 KnockoutFall KnockoutFallOf(HitTarget target);

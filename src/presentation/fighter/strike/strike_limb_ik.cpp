@@ -5,6 +5,8 @@
 #include "presentation/fighter/anatomy/fighter_foot_ik_utility.h"
 #include "presentation/fighter/anatomy/ik_goals.h"
 
+#include <algorithm>
+
 namespace Varkos::Fighter {
 namespace {
 
@@ -24,6 +26,19 @@ void BendToward(BendConstraint& bend, const Vec3& point, float weight) {
     if (bend.goal) {
         bend.goal->SetPosition(point);
         bend.weight = weight;
+    }
+}
+
+/// A kick aimed lower than its clip sets off while its toes still push off the floor, and a goal that drew the foot
+/// down towards the target then would press them into the canvas: the goal takes them no lower than they stood.
+void KeepToesAboveFloor(IkEffector& effector, float toesHeight, float floorHeight) {
+    const float weight = effector.positionWeight;
+    if (weight <= 0.0f) {
+        return;
+    }
+    const float lowest = effector.bone->Position().y - std::max(0.0f, toesHeight - floorHeight) / weight;
+    if (effector.position.y < lowest) {
+        SetGoalPosition(effector, {effector.position.x, lowest, effector.position.z}, weight);
     }
 }
 
@@ -87,6 +102,12 @@ void StrikeLimbIk::AimEnd(const Vec3& point, float weight) const {
     if (FighterFootIKUtility::IsFoot(part) && definition.footIK.Enabled()) {
         FighterFootIKUtility::Apply(effector, *_strike.attacker.animator, part, point, weight, maxCorrection,
                                     definition.footIK);
+        const HumanBone toes = part == AttackingBodyPart::LeftFoot ? HumanBone::LeftToes : HumanBone::RightToes;
+        if (const Transform* bone = _strike.attacker.animator->Bone(toes)) {
+            const float height = bone->Position().y;
+            _toesFloorHeight = std::min(_toesFloorHeight.value_or(height), height);
+            KeepToesAboveFloor(effector, height, *_toesFloorHeight);
+        }
         return;
     }
     Shift(effector, ClampLength(point - _strike.StrikePoint(), maxCorrection), weight);

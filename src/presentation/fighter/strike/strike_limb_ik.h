@@ -19,6 +19,8 @@ private:
 
     const Strike& _strike;
     std::optional<Vec3> _clipContactPoint; ///< Where the clip alone would land the blow, in the model's space.
+    /// The lowest that the kicking foot's toes have been in this strike: where they rest on the floor.
+    mutable std::optional<float> _toesFloorHeight;
 };
 
 /// Puts the hands' and feet's target objects on their bones, so that a weight given later starts from the animation.
