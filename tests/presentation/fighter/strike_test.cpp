@@ -374,5 +374,39 @@ TEST(GuardOpening, ClosesFromWhereTheArmIsSeen) {
     EXPECT_LT(sharpest, 0.06f);
 }
 
+// A small man's jab sweeps past where a big man's clip holds his lead glove. The glove that was pushed aside to let it
+// by must stay on that side, not be pushed back across the forearm as the blow goes past.
+TEST(GuardOpening, KeepsTheSideItClearedAHeadPunchOn) {
+    Scene scene;
+    const Sparring sparring{scene, {Core::FighterSize::Small, Core::FighterSize::Brute}};
+    sparring.Run(0.3);
+    sparring.Left().PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::LeftHandShortLeftJaw), Hit);
+    const FighterParts& striker = sparring.Left().Parts();
+    const FighterParts& guard = sparring.Right().Parts();
+    const auto shapes = [](const FighterParts& parts, std::initializer_list<HumanBone> bones) {
+        std::vector<Capsule> found;
+        for (const HumanBone bone : bones) {
+            found.push_back(parts.FindMuscle(parts.animator->Bone(bone))->DrawnShape());
+        }
+        return found;
+    };
+    using enum HumanBone;
+    float deepest = 0.0f;
+    for (int frame = 0; frame < 40; ++frame) {
+        sparring.Step();
+        for (const Capsule& blow : shapes(striker, {LeftLowerArm, LeftHand})) {
+            for (const Capsule& arm : shapes(guard, {LeftLowerArm, LeftHand, RightLowerArm, RightHand})) {
+                const Capsule core{arm.from, arm.to, 0.0f};
+                for (int sample = 0; sample <= 8; ++sample) {
+                    const Vec3 point = glm::mix(blow.from, blow.to, sample / 8.0f);
+                    deepest =
+                        std::max(deepest, blow.radius + arm.radius - glm::distance(point, core.ClosestPoint(point)));
+                }
+            }
+        }
+    }
+    EXPECT_LT(deepest, 0.04f);
+}
+
 } // namespace
 } // namespace Varkos::Fighter

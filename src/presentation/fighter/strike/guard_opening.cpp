@@ -21,6 +21,17 @@ constexpr std::array ForearmShares{0.5f, 0.75f, 1.0f};
 /// Used for a bone without a body.
 constexpr float FallbackRadius = 0.05f;
 constexpr std::array Arms{Limb::LeftArm, Limb::RightArm};
+/// A shift of the guard at least this long has chosen the side that it clears the blow on.
+constexpr float KeptSide = 0.01f;
+/// A push this far turned from that side, as the cosine of its angle past a right angle, would carry the guard back
+/// across the blow.
+constexpr float Opposed = 0.7f;
+
+bool IsHead(HitTarget target) {
+    using enum HitTarget;
+    return target == LeftTemple || target == Forehead || target == RightTemple || target == LeftJaw ||
+           target == CenterJaw || target == RightJaw;
+}
 
 Vec3 ClosestOnSegment(const Vec3& point, const Vec3& from, const Vec3& to) {
     const Vec3 along = to - from;
@@ -41,15 +52,23 @@ struct BlowPath {
     std::vector<std::pair<Vec3, Vec3>> segments;
     float radius = 0.0f;
 
-    /// How far a point must move to be clear of the path by `clearance`; zero when it is clear.
-    Vec3 Push(const Vec3& point, float clearance, const Vec3& aside) const {
+    /// How far a point must move to be clear of the path by `clearance`; zero when it is clear. A point already
+    /// moved aside, by `kept`, is cleared on that side: a blow that has swept past where the clip holds it would
+    /// otherwise push it back across its own way.
+    Vec3 Push(const Vec3& point, float clearance, const Vec3& aside, const Vec3& kept = Vec3{0.0f}) const {
         Vec3 deepest{0.0f};
+        const bool keeping = glm::length(kept) > KeptSide;
         for (const auto& [from, to] : segments) {
             const Vec3 away = point - ClosestOnSegment(point, from, to);
             const float distance = glm::length(away);
-            const float depth = radius + clearance - distance;
+            Vec3 direction = distance > 1e-4f ? away / distance : aside;
+            float depth = radius + clearance - distance;
+            if (keeping && depth > 0.0f && glm::dot(direction, kept) < -Opposed * glm::length(kept)) {
+                direction = -direction;
+                depth = radius + clearance + distance;
+            }
             if (depth > glm::length(deepest)) {
-                deepest = depth * (distance > 1e-4f ? away / distance : aside);
+                deepest = depth * direction;
             }
         }
         return deepest;
@@ -110,12 +129,12 @@ std::vector<GuardPoint> GuardPointsOf(const FighterParts& defender, Limb arm) {
     return points;
 }
 
-/// The hand's shift that clears the whole forearm and glove.
-Vec3 ClearingShift(const BlowPath& path, const FighterParts& defender, Limb arm) {
+/// The hand's shift that clears the whole forearm and glove, on the side of `held` once the guard has opened.
+Vec3 ClearingShift(const BlowPath& path, const FighterParts& defender, Limb arm, const Vec3& held) {
     const Vec3 aside = (arm == Limb::LeftArm ? -1.0f : 1.0f) * defender.Model().Right();
     Vec3 shift{0.0f};
     for (const GuardPoint& point : GuardPointsOf(defender, arm)) {
-        const Vec3 push = path.Push(point.position, point.clearance, aside) / point.carried;
+        const Vec3 push = path.Push(point.position, point.clearance, aside, held) / point.carried;
         if (glm::length(push) > glm::length(shift)) {
             shift = push;
         }
@@ -125,8 +144,9 @@ Vec3 ClearingShift(const BlowPath& path, const FighterParts& defender, Limb arm)
 
 /// How quickly the hands ease aside: quick enough to clear a punch, slow enough never to jump.
 constexpr float OpenSeconds = 0.02f;
-/// And back to the guard that the clip holds, once the blow is over.
-constexpr float CloseSeconds = 0.08f;
+/// And back to the guard that the clip holds, once the blow is over: gently, since a hand that was held far aside
+/// would otherwise jerk as it sets off.
+constexpr float CloseSeconds = 0.11f;
 constexpr float MaxHandSpeed = 4.0f;
 /// The elbow swings the whole forearm round with it, so it is kept slower than the hand.
 constexpr float MaxElbowSpeed = 1.0f;
@@ -204,9 +224,13 @@ void GuardOpening::Follow(const Strike* blow, const FighterParts& guard, float s
     }
     const std::optional<BlowPath> path =
         limb ? std::optional<BlowPath>{PathOf(*blow, *limb, HasArrived(*blow))} : std::nullopt;
+    // Only a punch to the head keeps the side that the guard chose: it comes up or across in front of the gloves.
+    // Under a body shot or a kick, the side kept can carry the hand on into the striker's own body.
+    const bool keepsSide = limb && IsArm(*limb) && IsHead(blow->Definition().target);
     bool settled = true;
     for (const Limb arm : Arms) {
-        _held[arm] = path ? Widened(_held[arm], ClearingShift(*path, guard, arm)) : Vec3{0.0f};
+        const Vec3 side = keepsSide ? _held[arm] : Vec3{0.0f};
+        _held[arm] = path ? Widened(_held[arm], ClearingShift(*path, guard, arm, side)) : Vec3{0.0f};
         if (!path) {
             // The guard closes from where the hand is seen: a shift that grew past the arm's swing would otherwise
             // unwind unseen, and the hand would set off at full speed once it came within the swing.
