@@ -172,6 +172,11 @@ TEST(DepthMap, KeepsTheNearestFrontAndFiltersItsLookups) {
     EXPECT_NEAR(map.Lit({0.4375f, 0.5f, behindTheNearHalf}), 0.25f, 1e-5f);
     // Beyond the edge the map's border stands.
     EXPECT_EQ(map.Lit({-1, 0.5f, behindTheNearHalf}), 0);
+    // Clearing the part drawn on leaves the map as a whole clear does, as does a map just made.
+    map.Clear({{0, 0}, {2, 4}});
+    EXPECT_EQ(map.Depths(), DepthMap({4, 4}).Depths());
+    map.Clear();
+    EXPECT_EQ(map.Depths(), DepthMap({4, 4}).Depths());
 }
 
 TEST(FigureSheet, TheNearestTriangleShowsInkedAndTheRestStaysClear) {

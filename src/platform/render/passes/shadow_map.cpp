@@ -35,7 +35,8 @@ Vec3 ShadowMap::ToKeyLight() {
 
 void ShadowMap::Render(const std::vector<Figure>& figures) {
     Aim(figures);
-    _depth.Clear();
+    // Only the casters' texels were drawn on since the map was last cleared.
+    _depth.Clear(_cast);
     _cast = {};
     for (const Figure& figure : figures)
         DrawCaster(figure);

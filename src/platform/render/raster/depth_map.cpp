@@ -13,8 +13,21 @@ std::uint16_t ToStored(float depth) {
 
 } // namespace
 
+DepthMap::DepthMap(PixelSize size)
+    : _size(size), _depth(static_cast<std::size_t>(size.x) * size.y, std::uint16_t(Farthest)) {}
+
 void DepthMap::Clear() {
     std::ranges::fill(_depth, std::uint16_t(Farthest));
+}
+
+void DepthMap::Clear(const PixelRect& area) {
+    const PixelRect within = area.Within({{0, 0}, _size});
+    if (within.IsEmpty())
+        return;
+    for (int y = within.min.y; y < within.max.y; ++y) {
+        const auto row = _depth.begin() + static_cast<std::ptrdiff_t>(y) * _size.x;
+        std::fill(row + within.min.x, row + within.max.x, std::uint16_t(Farthest));
+    }
 }
 
 void DepthMap::DrawFront(const RasterPoint (&corners)[3], const float (&depths)[3]) {

@@ -10,7 +10,8 @@ namespace Kestrava::Engine {
 /// that the same values can be looked up here and by the graphics library.
 class DepthMap {
 public:
-    explicit DepthMap(PixelSize size) : _size(size), _depth(static_cast<std::size_t>(size.x) * size.y) {}
+    /// Starts cleared.
+    explicit DepthMap(PixelSize size);
 
     PixelSize Size() const { return _size; }
     /// Rows from the bottom up.
@@ -18,6 +19,9 @@ public:
 
     /// Sets every depth to the farthest.
     void Clear();
+    /// Sets the depths within `area` to the farthest: where nothing was drawn since the last clear, that is the whole
+    /// map's clear for far less.
+    void Clear(const PixelRect& area);
     /// Keeps the nearer of what is there and the triangle, whose corners are in pixels with depths from 0 to 1.
     /// Only the side whose corners run anticlockwise is drawn.
     void DrawFront(const RasterPoint (&corners)[3], const float (&depths)[3]);
