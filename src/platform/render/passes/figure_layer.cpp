@@ -272,7 +272,7 @@ void FigureLayer::DrawFigure(const SkinnedMeshRenderer& renderer, const View& vi
                              const ShadowMap& shadows, GpuAssets& assets) {
     const ModelDetail detail = view.pixelsPerMetre > CloseUpScale ? ModelDetail::Close : ModelDetail::Distant;
     const Mesh& mesh = renderer.Model().At(detail).mesh;
-    renderer.Skin(detail, _posed);
+    renderer.Skin(detail, _posed, true);
     SortTriangles(renderer, mesh, view);
     _corners.resize(_posed.size());
     _shader.Aim(-view.Forward(), ShadowMap::ToKeyLight());
