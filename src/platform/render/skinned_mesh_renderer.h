@@ -4,6 +4,8 @@
 #include "platform/render/skinned_model.h"
 #include "platform/scene/transform.h"
 
+#include <array>
+
 namespace Kestrava::Engine {
 
 /// World space. The normal is not of unit length.
@@ -25,8 +27,9 @@ public:
     const std::vector<Handle<Transform>>& Bones() const { return _bones; }
     bool Shows(const MeshPart& part) const;
 
-    /// Bends one of the model's meshes to where the bones are now.
-    void Skin(ModelDetail detail, std::vector<PosedVertex>& posed) const;
+    /// Bends one of the model's meshes to where the bones are now. With `onlyShown`, for a caller that reads only the
+    /// vertices of the parts shown, the others are left as they were: most optional parts are not worn.
+    void Skin(ModelDetail detail, std::vector<PosedVertex>& posed, bool onlyShown = false) const;
     Bounds WorldBounds() const override;
     /// The bounds of a figure whose silhouette mesh is already skinned.
     static Bounds BoundsAround(const std::vector<PosedVertex>& silhouette);
@@ -35,8 +38,15 @@ public:
     static constexpr float SilhouetteError = 0.03f;
 
 private:
+    /// The vertices that a part's triangles reach, from the first up to past the last.
+    struct VertexRange {
+        std::size_t begin, end;
+    };
+
     const SkinnedModel* _model;
     std::vector<Handle<Transform>> _bones;
+    /// For each detail, for each part of its mesh in order.
+    std::array<std::vector<VertexRange>, 3> _partVertices;
 };
 
 } // namespace Kestrava::Engine

@@ -297,6 +297,35 @@ TEST(SkinnedMeshRenderer, VerticesFollowTheirBonesByWeight) {
     EXPECT_EQ(posed.at(2).position, Vec3(2, -1, 0));
 }
 
+// A figure drawn skins only the vertices of the parts it shows, which must come out as skinning them all does.
+TEST(SkinnedMeshRenderer, SkinningOnlyTheShownPartsLeavesTheOthersAlone) {
+    SkinnedModel model = BendingSquare();
+    for (SkinnedMesh& detail : model.details) {
+        // Two shown parts share their vertices, and an optional one has two of its own, on either side of theirs.
+        detail.mesh.vertices.push_back(detail.mesh.vertices[1]);
+        detail.weights.push_back(detail.weights[2]);
+        detail.mesh.parts = {{.indices = {1, 2, 3}}, {.option = "hat", .indices = {0, 4, 2}}, {.indices = {3, 2, 1}}};
+    }
+    Scene scene;
+    GameObject& root = scene.CreateObject("Root");
+    root.CreateChild("Tip").GetTransform().SetLocalPosition({1, 0.5f, 0});
+    root.GetTransform().SetLocalScale(Vec3(2));
+    auto& figure = root.AddComponent<SkinnedMeshRenderer>(model, root, std::vector<Material>{});
+    std::vector<PosedVertex> all;
+    figure.Skin(ModelDetail::Close, all);
+    const PosedVertex untouched{Vec3(7), Vec3(7)};
+    for (const bool wearsHat : {false, true}) {
+        figure.options = wearsHat ? std::vector<std::string>{"hat"} : std::vector<std::string>{};
+        std::vector<PosedVertex> shown(all.size(), untouched);
+        figure.Skin(ModelDetail::Close, shown, true);
+        for (std::size_t index = 0; index < all.size(); ++index) {
+            const PosedVertex& expected = (index == 0 || index == 4) && !wearsHat ? untouched : all[index];
+            EXPECT_EQ(shown[index].position, expected.position) << index << wearsHat;
+            EXPECT_EQ(shown[index].normal, expected.normal) << index << wearsHat;
+        }
+    }
+}
+
 TEST(SkinnedModel, AFileCutShortIsRefused) {
     const std::string bytes = BendingSquare().ToBytes();
     for (std::size_t size = 0; size < bytes.size(); size += 7)

@@ -222,7 +222,7 @@ const FigureLayer::PaintOfVertex& FigureLayer::Paints::Of(MeshIndex index, const
                                                           const FigureShader& shader) {
     if (!isKnown[index]) {
         const Vec3 paint = shader.Paint(rest);
-        vertices[index] = {paint, FigureShader::Albedo(paint)};
+        vertices[index] = {paint, FigureShader::Albedo(paint), FigureShader::InkPoint(rest)};
         isKnown[index] = true;
     }
     return vertices[index];
@@ -244,8 +244,9 @@ FigureLayer::Paints& FigureLayer::PaintsOf(const Mesh& mesh, const FigureShader:
 }
 
 template <class Place, class Shade>
-void FigureLayer::DrawTriangles(const std::vector<Triangle>& triangles, const Mesh& mesh, const Mat4& toSheet,
-                                const Image& ink, const PlainInks& plainInks, Place&& place, Shade&& shade) {
+void FigureLayer::DrawTriangles(const std::vector<Triangle>& triangles, const Mesh& mesh, Paints& paints,
+                                const Mat4& toSheet, const Image& ink, const PlainInks& plainInks, Place&& place,
+                                Shade&& shade) {
     // A vertex is shared by several triangles, and is worked out once for each draw.
     ++_draw;
     for (const Triangle& triangle : triangles) {
@@ -257,8 +258,8 @@ void FigureLayer::DrawTriangles(const std::vector<Triangle>& triangles, const Me
                 const PosedVertex& posed = _posed[index];
                 const Vertex& rest = mesh.vertices[index];
                 const Vec4 onSheet = toSheet * Vec4(place(posed), 1);
-                entry = {{{onSheet.x, onSheet.y}, onSheet.z, shade(index, rest, posed), FigureShader::InkPoint(rest)},
-                         _draw};
+                const PaintOfVertex& known = paints.Of(index, rest, _shader);
+                entry = {{{onSheet.x, onSheet.y}, onSheet.z, shade(known, rest, posed), known.ink}, _draw};
             }
             sheetCorners[k] = &entry.corner;
         }
@@ -271,33 +272,32 @@ void FigureLayer::DrawFigure(const SkinnedMeshRenderer& renderer, const View& vi
                              const ShadowMap& shadows, GpuAssets& assets) {
     const ModelDetail detail = view.pixelsPerMetre > CloseUpScale ? ModelDetail::Close : ModelDetail::Distant;
     const Mesh& mesh = renderer.Model().At(detail).mesh;
-    renderer.Skin(detail, _posed);
+    renderer.Skin(detail, _posed, true);
     SortTriangles(renderer, mesh, view);
     _corners.resize(_posed.size());
     _shader.Aim(-view.Forward(), ShadowMap::ToKeyLight());
 
-    Paints* paints = nullptr;
     const auto inPlace = [](const PosedVertex& posed) { return posed.position; };
-    const auto lit = [&](MeshIndex index, const Vertex& rest, const PosedVertex& posed) {
+    const auto lit = [&](const PaintOfVertex& known, const Vertex& rest, const PosedVertex& posed) {
         const Vec3 normal = glm::normalize(posed.normal);
-        return _shader.Shade(paints->Of(index, rest, _shader).albedo, rest, normal,
+        return _shader.Shade(known.albedo, rest, normal,
                              shadows.Lit(FigureShader::ShadowPoint(posed.position, normal)));
     };
     const auto outlinePlace = [&](const PosedVertex& posed) { return _shader.OutlinePlace(posed); };
-    const auto outlineShade = [&](MeshIndex index, const Vertex& rest, const PosedVertex&) {
-        return FigureShader::OutlineShade(paints->Of(index, rest, _shader).paint);
+    const auto outlineShade = [](const PaintOfVertex& known, const Vertex&, const PosedVertex&) {
+        return FigureShader::OutlineShade(known.paint);
     };
     for (std::size_t slot = 0; slot < _batches.size(); ++slot) {
         const Material& material = renderer.materials[slot];
         _shader.Apply(material.properties);
         _shader.Apply(renderer.overrides);
-        paints = &PaintsOf(mesh, _shader.CurrentPalette());
+        Paints& paints = PaintsOf(mesh, _shader.CurrentPalette());
         const Texture& inkMap = InkOf(material, renderer.overrides);
         const Image& ink = assets.Picture(inkMap);
         const PlainInks& plainInks = PlainInksOf(mesh, inkMap.asset, ink);
         const Batch& batch = _batches[slot];
-        DrawTriangles(batch.front, mesh, toSheet, ink, plainInks, inPlace, lit);
-        DrawTriangles(batch.rim, mesh, toSheet, ink, plainInks, outlinePlace, outlineShade);
+        DrawTriangles(batch.front, mesh, paints, toSheet, ink, plainInks, inPlace, lit);
+        DrawTriangles(batch.rim, mesh, paints, toSheet, ink, plainInks, outlinePlace, outlineShade);
     }
 }
 

@@ -45,9 +45,11 @@ private:
         unsigned draw = 0;
     };
 
-    /// A vertex's colour in a palette, as it is and in linear light, which its pose does not change.
+    /// A vertex's colour in a palette, as it is and in linear light, and its place in the ink map, which its pose does
+    /// not change.
     struct PaintOfVertex {
         Vec3 paint, albedo;
+        Vec2 ink;
     };
     /// The paint of a mesh's vertices in one palette, each worked out when it is first drawn.
     struct Paints {
@@ -64,10 +66,11 @@ private:
     void SortTriangles(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const View& view);
     void DrawFigure(const SkinnedMeshRenderer& renderer, const View& view, const Mat4& toClip, const ShadowMap& shadows,
                     GpuAssets& assets);
-    /// Draws the triangles, with `place` and `shade` giving each corner's place in the world and its shade.
+    /// Draws the triangles, with `place` and `shade` giving each corner's place in the world and its shade, the latter
+    /// from its paint in `paints`.
     template <class Place, class Shade>
-    void DrawTriangles(const std::vector<Triangle>& triangles, const Mesh& mesh, const Mat4& toClip, const Image& ink,
-                       const PlainInks& plainInks, Place&& place, Shade&& shade);
+    void DrawTriangles(const std::vector<Triangle>& triangles, const Mesh& mesh, Paints& paints, const Mat4& toClip,
+                       const Image& ink, const PlainInks& plainInks, Place&& place, Shade&& shade);
     /// Worked out when a mesh is first drawn with a map, since it depends on nothing else.
     const PlainInks& PlainInksOf(const Mesh& mesh, const std::string& map, const Image& ink);
     Paints& PaintsOf(const Mesh& mesh, const FigureShader::Palette& palette);
