@@ -197,9 +197,7 @@ struct LyingBody {
 /// As he will lie once his limbs are gathered.
 LyingBody LyingBodyOf(GameObject& fighter, const GatheredLimbs& limbs) {
     const Animator& animator = *fighter.GetComponentInChildren<Animator>();
-    const auto at = [&](HumanBone bone) {
-        return Horizontal(limbs.Gathered(animator.Bone(bone)->Position(), bone, 1));
-    };
+    const auto at = [&](HumanBone bone) { return Horizontal(limbs.Gathered(animator.Bone(bone)->Position(), bone)); };
     Vec3 low{std::numeric_limits<float>::infinity()};
     Vec3 high = -low;
     for (const HumanBone bone : AllHumanBones) {
