@@ -139,12 +139,15 @@ void FigureLayer::WarmUp(GpuAssets& assets, QuadBatch& quads) {
     quads.Flush();
 }
 
-void FigureLayer::Composite(const View& view, GpuAssets& assets, QuadBatch& quads) const {
+void FigureLayer::Composite(const View& view, GpuAssets& assets, QuadBatch& quads, int upTo) const {
     if (_covered.IsEmpty())
         return;
     const Vec2 screen(view.visible.Size());
     const Vec2 sheet(_texture->Size());
-    for (const PixelRect& area : _laidOver) {
+    for (PixelRect area : _laidOver) {
+        area.max.y = std::min(area.max.y, upTo);
+        if (area.IsEmpty())
+            continue;
         const Vec2 corner = Vec2(area.min) / screen;
         const Vec2 size = Vec2(area.Size()) / screen;
         const Vec2 from = Vec2(area.min - _covered.min) / sheet;
@@ -157,6 +160,23 @@ void FigureLayer::Composite(const View& view, GpuAssets& assets, QuadBatch& quad
     assets.Use("sprite").Set("toClip", Mat4(1));
     _texture->Bind(0);
     quads.Flush();
+}
+
+void FigureLayer::CompositeInto(std::vector<Pixel>& court, int width, const PixelRect& area, int from) const {
+    for (PixelRect part : _laidOver) {
+        part.min.y = std::max(part.min.y, from);
+        part = part.Within(area);
+        for (int y = part.min.y; y < part.max.y; ++y) {
+            const Pixel* over = &_halved.At(part.min.x - _covered.min.x, y - _covered.min.y);
+            Pixel* beneath = &court[static_cast<std::size_t>(y) * width + part.min.x];
+            for (int x = 0; x < part.Size().x; ++x) {
+                if (over[x][3] == 255)
+                    beneath[x] = over[x];
+                else if (over[x] != Pixel{})
+                    beneath[x] = LaidOver(beneath[x], over[x]);
+            }
+        }
+    }
 }
 
 void FigureLayer::SortTriangles(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const View& view) {
