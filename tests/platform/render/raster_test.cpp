@@ -369,6 +369,49 @@ TEST(FigureSheet, AHalvedSheetLaidPixelForPixelShowsWhatTheLinearLookupOfTheWhol
     EXPECT_EQ(linear.pixels, nearest.pixels);
 }
 
+// The figures are laid over the scenery here where nothing of the library's comes between, so that rounding must be
+// the library's own: every alpha over every value beneath, with colours from clear to as much as the alpha allows.
+// Rounding the product to the nearest instead differs in 24 of each 65,536.
+TEST(FigureSheet, LayingOverBlendsAsTheLibraryDoes) {
+    constexpr PixelSize Screen{256, 256};
+    OffscreenHost host(Screen);
+    host.Draw(); // Which makes its context current.
+    GpuAssets assets;
+    QuadBatch quads;
+    Image ground(Screen), sheet(Screen);
+    for (int y = 0; y < Screen.y; ++y) {
+        for (int x = 0; x < Screen.x; ++x) {
+            const auto alpha = static_cast<std::uint8_t>(x), beneath = static_cast<std::uint8_t>(y);
+            ground.At(x, y) = {beneath, static_cast<std::uint8_t>(255 - beneath), beneath, 255};
+            sheet.At(x, y) = {0, alpha, static_cast<std::uint8_t>((x * 37 + y * 11) % (x + 1)), alpha};
+        }
+    }
+    glViewport(0, 0, Screen.x, Screen.y);
+    for (const Image* picture : {&ground, &sheet}) {
+        if (picture == &sheet) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        const GpuTexture texture(*picture, GpuTexture::Filter::Nearest);
+        quads.Add({.centre = {}, .halfRight = WorldRight, .halfUp = -WorldUp});
+        assets.Use("sprite").Set("toClip", Mat4(1));
+        texture.Bind(0);
+        quads.Flush();
+    }
+    glDisable(GL_BLEND);
+    const Image screen = ReadScreen(Screen);
+    int differing = 0;
+    for (int y = 0; y < Screen.y; ++y) {
+        for (int x = 0; x < Screen.x; ++x) {
+            // The screen is read from its top row, the pictures laid from their first row up.
+            Pixel expected = LaidOver(ground.At(x, y), sheet.At(x, y));
+            expected[3] = 255;
+            differing += screen.At(x, Screen.y - 1 - y) != expected;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(FigureSheet, APlainBoxHoldsOneTexelAndReachesPastTheMapsSides) {
     Image ink({8, 8}, {255, 255, 255, 255});
     ink.At(5, 5) = {0, 0, 0, 255};

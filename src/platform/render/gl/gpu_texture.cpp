@@ -39,6 +39,14 @@ void GpuTexture::Write(const Image& image, PixelSize corner) {
                     image.pixels.data());
 }
 
+void GpuTexture::Write(const std::vector<Pixel>& picture, PixelSize corner, PixelSize size) {
+    Bind(0);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, _size.x);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &picture[static_cast<std::size_t>(corner.y) * _size.x + corner.x]);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
 void GpuTexture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, Name());

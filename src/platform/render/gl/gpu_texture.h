@@ -22,6 +22,8 @@ public:
 
     /// Replaces a part. Mipmaps are not rebuilt.
     void Write(const Image& image, PixelSize corner);
+    /// Replaces a part with the same part of a picture as large as the texture, from its first row up.
+    void Write(const std::vector<Pixel>& picture, PixelSize corner, PixelSize size);
     void Bind(int unit) const;
 
 private:

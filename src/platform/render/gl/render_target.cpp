@@ -39,6 +39,13 @@ void RenderTarget::CopyOut(PixelSize fromCorner, PixelSize fromSize, PixelSize t
                       GL_COLOR_BUFFER_BIT, fromSize == toSize ? GL_NEAREST : GL_LINEAR);
 }
 
+std::vector<Pixel> RenderTarget::Read() const {
+    std::vector<Pixel> pixels(static_cast<std::size_t>(Size().x) * Size().y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Get());
+    glReadPixels(0, 0, Size().x, Size().y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
 void RenderTarget::BindScreen(PixelSize size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);

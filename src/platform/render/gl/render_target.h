@@ -15,6 +15,7 @@ public:
 
     PixelSize Size() const { return _texture.Size(); }
     const GpuTexture& Texture() const { return _texture; }
+    GpuTexture& Texture() { return _texture; }
 
     /// Directs drawing here, with the viewport on the whole target.
     void Bind() const;
@@ -22,6 +23,8 @@ public:
     void Clear(Color color = {0, 0, 0, 0}) const;
     /// Copies a part, scaled if need be, to wherever drawing is directed. Corners are bottom left.
     void CopyOut(PixelSize fromCorner, PixelSize fromSize, PixelSize toCorner, PixelSize toSize) const;
+    /// What the target holds, from its bottom row up.
+    std::vector<Pixel> Read() const;
     /// Directs drawing to the default framebuffer, with the viewport on all of it.
     static void BindScreen(PixelSize size);
 

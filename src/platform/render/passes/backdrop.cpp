@@ -78,6 +78,15 @@ void Backdrop::Show(const View& view, const PixelRect& area) const {
         _picture->CopyOut(_shown->source.min + (cut.min - _shown->visible.min), cut.Size(), cut.min, cut.Size());
 }
 
+void Backdrop::CopyInto(std::vector<Pixel>& court, int width, const PixelRect& area) const {
+    const int pictureWidth = _picture->Size().x;
+    for (int y = area.min.y; y < area.max.y; ++y) {
+        const Pixel* from = &_pixels[static_cast<std::size_t>(_shown->source.min.y + y) * pictureWidth +
+                                     _shown->source.min.x + area.min.x];
+        std::copy_n(from, area.Size().x, &court[static_cast<std::size_t>(y) * width + area.min.x]);
+    }
+}
+
 void Backdrop::WarmUp(const View& view) {
     // The rasteriser builds a copy for each kind of target, and a painting copies into a texture as well. A clear
     // within a scissor box is drawn, which needs code of its own too. A stretched copy differs again between sides
@@ -164,6 +173,7 @@ void Backdrop::PaintSome(const View& view, const PixelRect& wanted, GpuAssets& a
         _content = std::move(painting.content);
         _area = painting.area;
         _picture.emplace(std::move(painting.picture));
+        _pixels = _picture->Read();
         ++_pictureNumber;
     }
     _painting.reset();

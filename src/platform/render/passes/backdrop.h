@@ -28,6 +28,11 @@ public:
                  std::int64_t frame);
     /// Fills `area` of the visible part of the screen with what `Prepare` made ready for `view`.
     void Show(const View& view, const PixelRect& area) const;
+    /// Whether the visible part shows the picture pixel for pixel, rather than stretched.
+    bool IsShownAsIs() const { return _shown && _shown->source.Size() == _shown->visible.Size(); }
+    /// Fills `area` of `court`, the visible part from its bottom row up and `width` pixels wide, as `Show` fills the
+    /// screen. The picture must be shown as it is.
+    void CopyInto(std::vector<Pixel>& court, int width, const PixelRect& area) const;
     /// Stretches a small picture onto the visible part of the screen, which the next drawing covers.
     static void WarmUp(const View& view);
 
@@ -89,6 +94,7 @@ private:
     Content _content; ///< As painted.
     PixelRect _area;  ///< What the picture covers of the view's plane.
     std::optional<RenderTarget> _picture;
+    std::vector<Pixel> _pixels;  ///< Of the picture, from its bottom row up, for the frames composed here.
     int _pictureNumber = 0;      ///< Counts the pictures put to use.
     std::optional<Shown> _shown; ///< By the last frame.
     std::optional<Painting> _painting;

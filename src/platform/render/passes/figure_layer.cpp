@@ -1,5 +1,9 @@
 #include "platform/render/passes/figure_layer.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -139,12 +143,15 @@ void FigureLayer::WarmUp(GpuAssets& assets, QuadBatch& quads) {
     quads.Flush();
 }
 
-void FigureLayer::Composite(const View& view, GpuAssets& assets, QuadBatch& quads) const {
+void FigureLayer::Composite(const View& view, GpuAssets& assets, QuadBatch& quads, int upTo) const {
     if (_covered.IsEmpty())
         return;
     const Vec2 screen(view.visible.Size());
     const Vec2 sheet(_texture->Size());
-    for (const PixelRect& area : _laidOver) {
+    for (PixelRect area : _laidOver) {
+        area.max.y = std::min(area.max.y, upTo);
+        if (area.IsEmpty())
+            continue;
         const Vec2 corner = Vec2(area.min) / screen;
         const Vec2 size = Vec2(area.Size()) / screen;
         const Vec2 from = Vec2(area.min - _covered.min) / sheet;
@@ -157,6 +164,43 @@ void FigureLayer::Composite(const View& view, GpuAssets& assets, QuadBatch& quad
     assets.Use("sprite").Set("toClip", Mat4(1));
     _texture->Bind(0);
     quads.Flush();
+}
+
+void FigureLayer::CompositeInto(std::vector<Pixel>& court, int width, const PixelRect& area, int from) const {
+    for (PixelRect part : _laidOver) {
+        part.min.y = std::max(part.min.y, from);
+        part = part.Within(area);
+        if (part.IsEmpty())
+            continue;
+        const auto layOne = [](Pixel& beneath, const Pixel& over) {
+            if (over[3] == 255)
+                beneath = over;
+            else if (over != Pixel{})
+                beneath = LaidOver(beneath, over);
+        };
+        for (int y = part.min.y; y < part.max.y; ++y) {
+            const Pixel* over = &_halved.At(part.min.x - _covered.min.x, y - _covered.min.y);
+            Pixel* beneath = &court[static_cast<std::size_t>(y) * width + part.min.x];
+            int x = 0;
+#if defined(__SSE2__)
+            // Most of the sheet is clear or opaque, four pixels at a time.
+            for (; x + 4 <= part.Size().x; x += 4) {
+                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(over + x));
+                const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi8(four, _mm_set1_epi8(-1)));
+                if ((opaque & 0x8888) == 0x8888) {
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(beneath + x), four);
+                    continue;
+                }
+                if (_mm_movemask_epi8(_mm_cmpeq_epi8(four, _mm_setzero_si128())) == 0xFFFF)
+                    continue;
+                for (int each = x; each < x + 4; ++each)
+                    layOne(beneath[each], over[each]);
+            }
+#endif
+            for (; x < part.Size().x; ++x)
+                layOne(beneath[x], over[x]);
+        }
+    }
 }
 
 void FigureLayer::SortTriangles(const SkinnedMeshRenderer& renderer, const Mesh& mesh, const View& view) {

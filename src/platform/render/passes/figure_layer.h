@@ -5,6 +5,8 @@
 #include "platform/render/raster/figure_shader.h"
 #include "platform/render/raster/figure_sheet.h"
 
+#include <limits>
+
 namespace Kestrava::Engine {
 
 /// The lit and outlined figures, drawn at twice the screen's resolution on a clear sheet that is then brought down to
@@ -20,8 +22,13 @@ public:
     void Render(const std::vector<Figure>& figures, const View& view, const ShadowMap& shadows, GpuAssets& assets);
     /// The part of the visible screen, from its bottom left, that the figures rendered last may cover.
     const PixelRect& Covered() const { return _covered; }
-    /// Blends what was rendered onto the screen, whose viewport is the view's visible part.
-    void Composite(const View& view, GpuAssets& assets, QuadBatch& quads) const;
+    /// Blends what was rendered onto the screen, whose viewport is the view's visible part, below the row `upTo` of
+    /// the visible part only.
+    void Composite(const View& view, GpuAssets& assets, QuadBatch& quads,
+                   int upTo = std::numeric_limits<int>::max()) const;
+    /// Blends what was rendered from the row `from` of the visible part up into `area` of `court`, the visible part
+    /// from its bottom row up and `width` pixels wide, to the same values as the library's blending gives.
+    void CompositeInto(std::vector<Pixel>& court, int width, const PixelRect& area, int from) const;
     /// Lays nothing over the screen as `Composite` lays the figures, so that the library builds the code for it
     /// before the first frame that shows them, rather than in it. Blending is to be set as for `Composite`.
     static void WarmUp(GpuAssets& assets, QuadBatch& quads);

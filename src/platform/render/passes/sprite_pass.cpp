@@ -66,6 +66,12 @@ PixelRect SpritePass::Reach(const std::vector<Figure>& figures, const std::vecto
     return reach;
 }
 
+PixelRect SpritePass::ContactReach(const std::vector<Figure>& figures, const View& view) {
+    PixelRect reach;
+    ForEachContact(figures, [&](const Quad& quad) { reach = Around(reach, ScreenReach(quad, view)); });
+    return reach;
+}
+
 void SpritePass::DrawContactShadows(const std::vector<Figure>& figures, const View& view) {
     ForEachContact(figures, [&](const Quad& quad) { _quads.Add(quad); });
     Flush(_assets.Get(ParticleShapes), view);

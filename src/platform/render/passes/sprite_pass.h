@@ -18,6 +18,8 @@ public:
     /// The part of the screen that the contact shadows, particles and texts would be drawn over.
     PixelRect Reach(const std::vector<Figure>& figures, const std::vector<ParticleSystem*>& systems,
                     const std::vector<WorldText*>& labels, const View& view);
+    /// The part of the screen that the contact shadows would be drawn over.
+    static PixelRect ContactReach(const std::vector<Figure>& figures, const View& view);
     /// Soft dark spots under the joints that are near the floor, which make a figure stand on it.
     void DrawContactShadows(const std::vector<Figure>& figures, const View& view);
     void DrawParticles(const std::vector<ParticleSystem*>& systems, const View& view);

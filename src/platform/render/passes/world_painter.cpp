@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <limits>
+
 namespace Kestrava::Engine {
 namespace {
 
@@ -114,7 +116,17 @@ PixelRect WorldPainter::PaintVisiblePart(const Scene& scene, const View& view, C
 
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.min.x, area.min.y, area.Size().x, area.Size().y);
-    _backdrop.Show(view, area);
+    // Above the floor's and the contact shadows, which the library draws over the scenery beneath the figures, the
+    // figures can be laid over the scenery here, in the same picture. A stretched picture is the library's to filter.
+    int figuresFrom = std::numeric_limits<int>::max();
+    if (!figures.empty() && _backdrop.IsShownAsIs()) {
+        const PixelRect beneath =
+            Around(ScreenReach(_shadows.FloorQuad(), view), SpritePass::ContactReach(figures, view));
+        figuresFrom = std::max(beneath.max.y - view.visible.min.y, 0);
+        ShowComposed(view, area, figuresFrom);
+    } else {
+        _backdrop.Show(view, area);
+    }
     glViewport(view.visible.min.x, view.visible.min.y, view.visible.Size().x, view.visible.Size().y);
     glEnable(GL_BLEND);
     if (!figures.empty())
@@ -122,11 +134,25 @@ PixelRect WorldPainter::PaintVisiblePart(const Scene& scene, const View& view, C
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (!figures.empty()) {
         _sprites.DrawContactShadows(figures, view);
-        _figures.Composite(view, _assets, _quads);
+        _figures.Composite(view, _assets, _quads, figuresFrom);
     }
     _sprites.DrawParticles(particles, view);
     _sprites.DrawTexts(texts, view);
     return area;
+}
+
+void WorldPainter::ShowComposed(const View& view, const PixelRect& area, int from) {
+    const PixelSize size = view.visible.Size();
+    if (!_courtTarget || _courtTarget->Size() != size) {
+        _courtTarget.emplace(size, RenderTarget::Kind::Color);
+        _court.assign(static_cast<std::size_t>(size.x) * size.y, {});
+    }
+    const PixelRect local = area.Moved(-view.visible.min);
+    _backdrop.CopyInto(_court, size.x, local);
+    _figures.CompositeInto(_court, size.x, local, from);
+    _courtTarget->Texture().Write(_court, local.min, local.Size());
+    RenderTarget::BindScreen(view.screen.Size());
+    _courtTarget->CopyOut(local.min, local.Size(), area.min, area.Size());
 }
 
 } // namespace Kestrava::Engine

@@ -43,6 +43,9 @@ private:
     /// which stalls that frame by tens of milliseconds. The first frame meets, unseen, the combinations that would
     /// otherwise first come up later: texts, particles and a zoom.
     void WarmUp(const View& view);
+    /// Fills `area` of the screen with the scenery and the figures from the row `from` of the visible part up, put
+    /// together here and handed over as one picture, so that the library touches each of those pixels once.
+    void ShowComposed(const View& view, const PixelRect& area, int from);
 
     std::optional<Surround> _surround; ///< As the last frame left it.
     std::optional<View> _lastView;
@@ -51,6 +54,8 @@ private:
     GpuAssets _assets;
     QuadBatch _quads;
     Backdrop _backdrop;
+    std::vector<Pixel> _court;                ///< The visible part as put together here, from its bottom row up.
+    std::optional<RenderTarget> _courtTarget; ///< Holds `_court` for the library to copy.
     ShadowMap _shadows;
     FigureLayer _figures;
     SpritePass _sprites{_assets, _quads};

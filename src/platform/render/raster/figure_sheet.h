@@ -39,6 +39,17 @@ std::optional<PlainInk> PlainMap(const Image& ink);
 /// two by two, each channel rounded as the graphics library rounds a lookup halfway between four texels.
 void HalveByBoxes(const Image& picture, Image& half);
 
+/// `over`, premultiplied, blended over `beneath` to the same values as the library's blending gives: each channel is
+/// the sheet's plus what lies beneath times the sheet's transparency, the product divided by 255 as the library does.
+inline Pixel LaidOver(Pixel beneath, const Pixel& over) {
+    const int clear = 255 - over[3];
+    for (int channel = 0; channel < 4; ++channel) {
+        const int product = beneath[channel] * clear;
+        beneath[channel] = static_cast<std::uint8_t>(over[channel] + ((product + (product >> 8) + 128) >> 8));
+    }
+    return beneath;
+}
+
 /// The figures' picture, drawn on the processor with a depth buffer: each pixel is the nearest triangle's shade at its
 /// centre, times the texel of the ink map under it. What no triangle covers stays clear.
 class FigureSheet {
