@@ -110,6 +110,48 @@ TEST(Drawing, ACardWaitingToFadeShowsItsPictureAtTheOpacityItHas) {
     EXPECT_EQ(CountDifferences(picture(true), picture(false)), 0);
 }
 
+// Rehearsed at rest just before it fades and grows in, a card has its picture at rest drawn ahead, into the picture
+// that its entrance then takes. Frame by frame it must show what drawing afresh shows, with what changed within it
+// since it was rehearsed, exactly.
+TEST(Drawing, ACardRehearsedBeforeItsEntranceShowsWhatDrawingAfreshShows) {
+    const auto picture = [](int frames, bool isRehearsed, bool drawsEachFrame) {
+        Gallery gallery;
+        const Element card = gallery.root.FindAll(".g-card")[0];
+        gallery.host.Draw();
+        if (isRehearsed) {
+            card.SetRehearsed(true);
+            gallery.host.Step();
+            gallery.host.Draw();
+            card.SetRehearsed(false);
+        }
+        card.Child(1).Child(1).SetText("13.9K"); // The button's price.
+        card.SetOpacity(0.0f).SetScale(0.85f);
+        gallery.host.Step();
+        card.Style("transition: opacity 0.1s, scale 0.25s").SetOpacity(1.0f).SetScale(1.0f);
+        for (int frame = 1; frame <= frames; ++frame) {
+            gallery.host.Step();
+            if (drawsEachFrame && frame < frames) {
+                gallery.host.Draw();
+            }
+        }
+        return gallery.host.Capture();
+    };
+    const auto differing = [](const Image& one, const Image& other) {
+        int count = 0;
+        for (int y = 0; y < one.size.y; ++y) {
+            for (int x = 0; x < one.size.x; ++x) {
+                count += one.At(x, y) != other.At(x, y);
+            }
+        }
+        return count;
+    };
+    // Its first frame of fading, one on its way, and at rest.
+    for (const int frames : {1, 4, 20}) {
+        SCOPED_TRACE(frames);
+        EXPECT_EQ(differing(picture(frames, true, true), picture(frames, false, false)), 0);
+    }
+}
+
 // A rehearsed element is rasterised but must leave the screen as if it were not there, and show in full once it is
 // no longer rehearsed.
 TEST(Drawing, ARehearsedElementLeavesNoMarkUntilItShows) {

@@ -142,10 +142,36 @@ void Renderer::Mend(const Services& services) {
     for (const Shape& shape : _rehearsed) {
         Rasterize(_atlas, shape);
     }
+    const bool isPrepared = PrepareKept();
     // Pictures of groups that have come to rest go, but for one that the next group to fade or grow will find ready.
-    while (_kept.size() > std::max<std::size_t>(_keptDrawn, 1)) {
+    while (_kept.size() > std::max<std::size_t>(_keptDrawn + (isPrepared ? 1 : 0), 1)) {
         _kept.pop_back();
     }
+}
+
+bool Renderer::PrepareKept() {
+    const auto isKept = [](const Shape& shape) {
+        const auto* group = std::get_if<Group>(&shape.what);
+        return group != nullptr && group->isKept;
+    };
+    // A kept group within would take a picture of its own, out of the order that the frame's groups take them in.
+    if (_rehearsed.empty() || std::ranges::any_of(_rehearsed, isKept)) {
+        return false;
+    }
+    if (_keptDrawn == _kept.size()) {
+        _kept.emplace_back(_size);
+    }
+    Kept& kept = _kept[_keptDrawn];
+    // Drawn as a kept group's members are: the shapes are looked up by their place in the list being drawn.
+    std::swap(_shapes, _rehearsed);
+    if (const std::vector<Box> damage = kept.tiles.Update(_shapes, _size); !damage.empty()) {
+        _instead.resize(std::max<std::size_t>(_instead.size(), 2));
+        _instead[1] = &kept.picture;
+        DrawLayer(1, 0, _shapes.size(), damage, kept.tiles);
+        _instead[1] = nullptr;
+    }
+    std::swap(_shapes, _rehearsed);
+    return true;
 }
 
 void Renderer::DrawLayer(std::size_t depth, std::size_t first, std::size_t end, std::span<const Box> areas,

@@ -29,6 +29,9 @@ private:
     void DrawGroup(std::size_t depth, std::size_t index, std::span<const Box> areas, TileMap& tiles);
     /// Mends the picture of a kept group and lays it into areas of the layer at that depth.
     void DrawKept(std::size_t depth, std::size_t index, std::span<const Box> areas);
+    /// Draws what rehearsed elements would show at rest into the picture that the next group to fade or grow takes,
+    /// so that an element rehearsed just before its entrance finds its picture made. Answers whether it did.
+    bool PrepareKept();
     void BindLayer(std::size_t depth);
     /// Readies one more of the shaders that panels are drawn with, so that none stalls a frame when first met.
     void WarmUpNextShader();

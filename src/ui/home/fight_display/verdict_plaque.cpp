@@ -38,6 +38,8 @@ VerdictPlaque::VerdictPlaque(const Element& scoreBand, Core::GameRoot& game)
 void VerdictPlaque::Tick(float deltaTime) {
     if (_isRehearsing && !_plaque.IsRehearsalDue())
         EndRehearsal();
+    if (_isReadying)
+        Enter();
     if (!IsDue()) {
         if (_visible)
             Close();
@@ -72,12 +74,26 @@ void VerdictPlaque::Open() {
     else
         ShowAdvice();
     _plaque.Parent().AddClass("score-band--verdict");
+    // Rehearsed at rest with what it now says for a frame, the plaque has its picture at rest drawn there, so that the
+    // frame where it starts to fade in only lays that picture down.
+    _plaque.AddClass("verdict--in").Show().SetRehearsed(true);
+    _isReadying = true;
+}
+
+void VerdictPlaque::Enter() {
+    _isReadying = false;
     // A transition only runs on what is already shown, so the entrance starts a frame later.
-    _plaque.RemoveClass("verdict--in").Show().Schedule([plaque = _plaque] { plaque.AddClass("verdict--in"); }, FrameMs);
+    _plaque.SetRehearsed(false)
+        .RemoveClass("verdict--in")
+        .Schedule([plaque = _plaque] { plaque.AddClass("verdict--in"); }, FrameMs);
 }
 
 void VerdictPlaque::Close() {
     _visible = false;
+    if (_isReadying) {
+        _isReadying = false;
+        _plaque.SetRehearsed(false);
+    }
     _plaque.Hide().Parent().RemoveClass("score-band--verdict");
     if (!_game.Machine().LastResult().playerWon)
         _game.Shop().TryShowRecoveryOfferAutomatically();

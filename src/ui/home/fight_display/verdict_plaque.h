@@ -21,6 +21,8 @@ private:
     bool IsDue() const;
     void EndRehearsal();
     void Open();
+    /// Starts the entrance, once the frame after `Open` has drawn the plaque's picture at rest.
+    void Enter();
     void Close();
     void ShowResult() const;
     void ShowFinishBonus() const;
@@ -34,6 +36,7 @@ private:
     bool _visible = false;
     float _elapsed = 0;
     bool _isRehearsing = true; ///< Laid out at rest until a frame has rasterised it.
+    bool _isReadying = false;  ///< Opened, and rehearsed at rest until the next tick starts its entrance.
 };
 
 } // namespace Kestrava::UI::Home
