@@ -1,4 +1,5 @@
 #include "fighter_lab/checks/limb_contact.h"
+#include "platform/animation/clip/animation_clip.h"
 #include "presentation/fighter/paired/data/paired_interaction_library.h"
 #include "presentation/fighter/paired/fighter_interaction_id.h"
 
@@ -43,6 +44,35 @@ TEST(PairedBlowContact, OnlyTheBlowsLimbOnItsTargetIsMeant) {
         EXPECT_EQ(IsPairedBlow(Interaction(c.interaction), c.striking, c.source, c.struck), c.meant)
             << Interaction(c.interaction).name << " " << Engine::NameOf(c.striking) << " on "
             << Engine::NameOf(c.struck);
+    }
+}
+
+// A limb that a phase holds on the other body may touch the part that it holds, and only while the hold has weight: the
+// push-off's soles on the top man's thighs as they lift him, not before, not on his hips, and not his own feet.
+TEST(PairedHoldContact, OnlyTheHeldLimbOnItsTargetWhileItHolds) {
+    struct Case {
+        float seconds;
+        HumanBone own;
+        PairedActor source;
+        HumanBone other;
+        bool meant;
+    };
+    using enum HumanBone;
+    const Case cases[] = {
+        {0.7f, RightFoot, PairedActor::Partner, LeftUpperLeg, true},
+        {0.7f, LeftLowerLeg, PairedActor::Partner, RightUpperLeg, true},
+        {0.7f, RightFoot, PairedActor::Partner, RightUpperLeg, false},
+        {0.7f, RightFoot, PairedActor::Partner, Hips, false},
+        {0.7f, RightFoot, PairedActor::Initiator, LeftUpperLeg, false},
+        {0.1f, RightFoot, PairedActor::Partner, LeftUpperLeg, false},
+        {1.5f, RightFoot, PairedActor::Partner, LeftUpperLeg, false},
+    };
+    const Varkos::Fighter::PairedInteractionPhase& pushOff =
+        Interaction(FighterInteractionId::FullMountPushOff).phases[0];
+    const float length = pushOff.animations[PairedActor::Partner].clip->Length();
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsPairedHold(pushOff, c.source, c.seconds / length, c.own, c.other), c.meant)
+            << c.seconds << " s " << Engine::NameOf(c.own) << " on " << Engine::NameOf(c.other);
     }
 }
 

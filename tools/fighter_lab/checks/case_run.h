@@ -44,6 +44,7 @@ public:
 
     const Varkos::Fighter::Sparring& Fighters() const { return _sparring; }
     MotionProbe& Probe() { return _probe; }
+    const ClipIntent& Intent() const { return _intent; }
 
     /// Real seconds since the case began.
     double Seconds() const { return _frames * Varkos::Fighter::Sparring::FrameSeconds; }

@@ -1,5 +1,6 @@
 #include "fighter_lab/checks/clip_intent.h"
 
+#include "fighter_lab/checks/limb_contact.h"
 #include "fighter_lab/interaction_chain.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/clip/animation_clip.h"
@@ -10,6 +11,7 @@ namespace Kestrava::Lab {
 namespace {
 
 using namespace Varkos::Fighter;
+using Engine::HumanBone;
 
 bool IsAirborneAt(const AnimationClip* clip, float seconds) {
     return clip != nullptr && clip->HasMark("airborne") && clip->HasMark("grounded") &&
@@ -53,22 +55,44 @@ void ClipIntent::Observe(double seconds) {
     _clock.now = seconds;
 }
 
-bool ClipIntent::MeansAirborne(int fighter) const {
+const PairedInteractionPhase* ClipIntent::FollowedPhase() const {
     const int owner = SessionOwner();
     const PairedInteractionPhase* phase = owner < 0 ? nullptr : PhaseOf(PairedControllerOf(*_fighters[owner]));
-    if (phase != nullptr && phase == _clock.phase) {
-        const PairedActorAnimation& animation =
-            phase->animations[fighter == owner ? PairedActor::Initiator : PairedActor::Partner];
-        if (animation.clip == nullptr || phase->duration <= 0.0f) {
-            return false;
-        }
-        const PhaseClock& clock = _clock;
-        const float phaseTime =
-            static_cast<float>((clock.now - clock.startedAt) * phase->AnimationSpeed()) / phase->duration;
-        return IsAirborneAt(animation.clip, animation.ClipTime(phaseTime) * animation.clip->Length());
+    return phase != nullptr && phase == _clock.phase ? phase : nullptr;
+}
+
+std::optional<float> ClipIntent::ClipTimeOf(int fighter, const PairedInteractionPhase& phase, int owner) const {
+    const PairedActorAnimation& animation =
+        phase.animations[fighter == owner ? PairedActor::Initiator : PairedActor::Partner];
+    if (animation.clip == nullptr || phase.duration <= 0.0f) {
+        return std::nullopt;
+    }
+    const float phaseTime =
+        static_cast<float>((_clock.now - _clock.startedAt) * phase.AnimationSpeed()) / phase.duration;
+    return animation.ClipTime(phaseTime);
+}
+
+bool ClipIntent::MeansAirborne(int fighter) const {
+    if (const PairedInteractionPhase* phase = FollowedPhase()) {
+        const std::optional<float> clipTime = ClipTimeOf(fighter, *phase, SessionOwner());
+        const AnimationClip* clip =
+            phase->animations[fighter == SessionOwner() ? PairedActor::Initiator : PairedActor::Partner].clip;
+        return clipTime && IsAirborneAt(clip, *clipTime * clip->Length());
     }
     const AnimatorStateInfo state = _fighters[fighter]->Parts().animator->CurrentState(0);
     return state.clip != nullptr && IsAirborneAt(state.clip, state.normalizedTime * state.clip->Length());
+}
+
+bool ClipIntent::MeansHeld(int fighter, HumanBone own, HumanBone other) const {
+    const PairedInteractionPhase* phase = FollowedPhase();
+    if (phase == nullptr || PairedControllerOf(*_fighters[0]).IsTerminallyDefeated() ||
+        PairedControllerOf(*_fighters[1]).IsTerminallyDefeated()) {
+        return false;
+    }
+    const int owner = SessionOwner();
+    const PairedActor actor = fighter == owner ? PairedActor::Initiator : PairedActor::Partner;
+    const std::optional<float> clipTime = ClipTimeOf(fighter, *phase, owner);
+    return clipTime && IsPairedHold(*phase, actor, *clipTime, own, other);
 }
 
 } // namespace Kestrava::Lab

@@ -99,16 +99,19 @@ bool MeansBlow(const FighterPairedInteractionController& initiator, Engine::Huma
     return profile && IsPairedBlow(*profile, striking, source, struck);
 }
 
-/// While a session runs, the grips and the frames of both, and its blows on their targets.
+/// While a session runs, the grips and the frames of both, its blows on their targets, and the limbs that its phases
+/// hold on the other body.
 void AllowPairedContact(CaseRun& run, const FighterPairedInteractionController& initiator, bool fromLeft) {
-    run.Probe().SetMeantContact([&initiator, fromLeft](Engine::HumanBone left, Engine::HumanBone right) {
+    const ClipIntent& intent = run.Intent();
+    run.Probe().SetMeantContact([&initiator, &intent, fromLeft](Engine::HumanBone left, Engine::HumanBone right) {
         if (!initiator.IsActive()) {
             return false;
         }
         const PairedActor leftActor = fromLeft ? PairedActor::Initiator : PairedActor::Partner;
         const PairedActor rightActor = fromLeft ? PairedActor::Partner : PairedActor::Initiator;
         return IsForearmOrHand(left) || IsForearmOrHand(right) || MeansBlow(initiator, left, leftActor, right) ||
-               MeansBlow(initiator, right, rightActor, left);
+               MeansBlow(initiator, right, rightActor, left) || intent.MeansHeld(0, left, right) ||
+               intent.MeansHeld(1, right, left);
     });
 }
 

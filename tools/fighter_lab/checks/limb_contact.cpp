@@ -54,7 +54,11 @@ bool IsStruck(HumanBone striking, std::optional<Engine::Limb> limb, HumanBone bo
     if (!IsOnLimb(striking, limb)) {
         return false;
     }
-    return RegionOf(bone) == RegionOf(Varkos::Fighter::GetCollisionBone(target)) || (blocked && IsForearmOrHand(bone));
+    return IsOnRegionOf(bone, target) || (blocked && IsForearmOrHand(bone));
+}
+
+bool IsOnRegionOf(HumanBone bone, Varkos::Fighter::HitTarget target) {
+    return RegionOf(bone) == RegionOf(Varkos::Fighter::GetCollisionBone(target));
 }
 
 bool IsPairedBlow(const Varkos::Fighter::FighterPairedInteractionProfile& interaction, HumanBone striking,
@@ -65,6 +69,17 @@ bool IsPairedBlow(const Varkos::Fighter::FighterPairedInteractionProfile& intera
                 IsStruck(striking, Varkos::Fighter::GetLimb(impact.attackingBodyPart), struck, impact.target, false)) {
                 return true;
             }
+        }
+    }
+    return false;
+}
+
+bool IsPairedHold(const Varkos::Fighter::PairedInteractionPhase& phase, Varkos::Fighter::PairedActor source,
+                  float clipTime, HumanBone own, HumanBone other) {
+    for (const Varkos::Fighter::PairedIKContact& contact : phase.ikContacts) {
+        if (contact.sourceActor == source && contact.targetActor != source && contact.EvaluateWeight(clipTime) > 0.0f &&
+            IsOnLimb(own, Varkos::Fighter::GetLimb(contact.effector)) && IsOnRegionOf(other, contact.target)) {
+            return true;
         }
     }
     return false;
