@@ -441,5 +441,30 @@ TEST(StrikeReach, RisesIntoAHigherTargetAsThePunchSetsOff) {
     EXPECT_LT(sharpest, 0.08f); // 0.13 m when the trunk waits for the arm
 }
 
+// A small man cannot bring his heel down on a giant's forehead without leaving the floor, so his axe kick comes down on
+// the shoulder: his standing foot stays down, and the heel still meets the man where the strike says it lands.
+TEST(StrikeReach, BringsAnAxeKickDownWhereTheKickerKeepsHisFooting) {
+    Scene scene;
+    const Sparring sparring{scene, {Core::FighterSize::Small, Core::FighterSize::Brute}};
+    sparring.Run(0.3);
+    FighterAttackController& kicker = sparring.Left();
+    const Transform& standingToes = *kicker.Parts().animator->Bone(HumanBone::LeftToes);
+    const float flat = standingToes.Position().y;
+    std::optional<float> gap;
+    const Subscription landing = kicker.AttackImpactOccurred.Subscribe([&] {
+        const Strike& strike = *kicker.CurrentStrike();
+        gap = glm::distance(strike.StrikePoint(), strike.defender.GetHitPoint(strike.target, Vec3{0.0f}));
+    });
+    kicker.PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::RightLegAxeKickForehead), Hit);
+    float highest = flat;
+    for (int frame = 0; frame < 70; ++frame) {
+        sparring.Step();
+        highest = std::max(highest, standingToes.Position().y);
+    }
+    ASSERT_TRUE(gap.has_value());
+    EXPECT_LT(*gap, 0.05f);
+    EXPECT_LT(highest - flat, 0.08f); // 0.3 m when he reaches for the forehead
+}
+
 } // namespace
 } // namespace Varkos::Fighter
