@@ -408,5 +408,63 @@ TEST(GuardOpening, KeepsTheSideItClearedAHeadPunchOn) {
     EXPECT_LT(deepest, 0.04f);
 }
 
+// A small man's jab cannot reach a big man's jaw from where his clip holds his shoulder. He must rise and lean in as
+// he throws it; were the trunk carried only once the arm ran out of length, his whole body would leap in the last
+// frames and his feet would be torn off the floor.
+TEST(StrikeReach, RisesIntoAHigherTargetAsThePunchSetsOff) {
+    Scene scene;
+    const Sparring sparring{scene, {Core::FighterSize::Small, Core::FighterSize::Brute}};
+    sparring.Run(0.3);
+    const Animator& striker = *sparring.Left().Parts().animator;
+    const float standingHips = striker.Bone(HumanBone::Hips)->Position().y;
+    sparring.Left().PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::LeftHandShortLeftJaw), Hit);
+    using enum HumanBone;
+    constexpr std::array Watched{Hips, LeftFoot, RightFoot, LeftToes, RightToes};
+    std::vector<std::array<Vec3, Watched.size()>> frames;
+    float highestHips = standingHips;
+    for (int frame = 0; frame < 40; ++frame) {
+        sparring.Step();
+        auto& seen = frames.emplace_back();
+        for (std::size_t bone = 0; bone < Watched.size(); ++bone) {
+            seen[bone] = striker.Bone(Watched[bone])->Position();
+        }
+        highestHips = std::max(highestHips, seen[0].y);
+    }
+    float sharpest = 0.0f;
+    for (std::size_t frame = 2; frame < frames.size(); ++frame) {
+        for (std::size_t bone = 0; bone < Watched.size(); ++bone) {
+            const Vec3 carried = 2.0f * frames[frame - 1][bone] - frames[frame - 2][bone];
+            sharpest = std::max(sharpest, glm::distance(frames[frame][bone], carried));
+        }
+    }
+    EXPECT_GT(highestHips - standingHips, 0.05f);
+    EXPECT_LT(sharpest, 0.08f); // 0.13 m when the trunk waits for the arm
+}
+
+// A small man cannot bring his heel down on a giant's forehead without leaving the floor, so his axe kick comes down on
+// the shoulder: his standing foot stays down, and the heel still meets the man where the strike says it lands.
+TEST(StrikeReach, BringsAnAxeKickDownWhereTheKickerKeepsHisFooting) {
+    Scene scene;
+    const Sparring sparring{scene, {Core::FighterSize::Small, Core::FighterSize::Brute}};
+    sparring.Run(0.3);
+    FighterAttackController& kicker = sparring.Left();
+    const Transform& standingToes = *kicker.Parts().animator->Bone(HumanBone::LeftToes);
+    const float flat = standingToes.Position().y;
+    std::optional<float> gap;
+    const Subscription landing = kicker.AttackImpactOccurred.Subscribe([&] {
+        const Strike& strike = *kicker.CurrentStrike();
+        gap = glm::distance(strike.StrikePoint(), strike.defender.GetHitPoint(strike.target, Vec3{0.0f}));
+    });
+    kicker.PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::RightLegAxeKickForehead), Hit);
+    float highest = flat;
+    for (int frame = 0; frame < 70; ++frame) {
+        sparring.Step();
+        highest = std::max(highest, standingToes.Position().y);
+    }
+    ASSERT_TRUE(gap.has_value());
+    EXPECT_LT(*gap, 0.05f);
+    EXPECT_LT(highest - flat, 0.08f); // 0.3 m when he reaches for the forehead
+}
+
 } // namespace
 } // namespace Varkos::Fighter

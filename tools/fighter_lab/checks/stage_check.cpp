@@ -62,7 +62,7 @@ void PlayFinish(CaseRun& run, const Finish& finish, FighterAttackController& win
         const Strike* strike = winner.CurrentStrike();
         return strike != nullptr &&
                IsStruck(winnerIsLeft ? left : right, GetLimb(strike->Definition().attackingBodyPart),
-                        winnerIsLeft ? right : left, strike->Definition().target, false);
+                        winnerIsLeft ? right : left, strike->target, false);
     });
     if (finish.links.empty()) {
         winner.PlayAttackByArrayIndex(Cross, AttackOutcome::Knockout);

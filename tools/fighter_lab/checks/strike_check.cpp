@@ -19,8 +19,8 @@ constexpr float WidestContactGap = 0.05f;
 /// Measured to the defender as he is drawn now, not to the frozen point that the strike aims at.
 float ContactGap(const Strike& strike) {
     const bool blocked = strike.outcome == AttackOutcome::Block;
-    const Vec3 target = blocked ? strike.blockContact.anchor->Position()
-                                : strike.defender.GetHitPoint(strike.Definition().target, Vec3{0.0f});
+    const Vec3 target =
+        blocked ? strike.blockContact.anchor->Position() : strike.defender.GetHitPoint(strike.target, Vec3{0.0f});
     return glm::distance(strike.StrikePoint(), target);
 }
 
@@ -29,7 +29,7 @@ void AllowStrikeContact(CaseRun& run, const FighterAttackController& attacker, A
     run.Probe().SetMeantContact([&attacker, outcome](HumanBone striking, HumanBone struck) {
         const Strike* strike = attacker.CurrentStrike();
         return strike != nullptr && IsStruck(striking, GetLimb(strike->Definition().attackingBodyPart), struck,
-                                             strike->Definition().target, outcome == AttackOutcome::Block);
+                                             strike->target, outcome == AttackOutcome::Block);
     });
 }
 

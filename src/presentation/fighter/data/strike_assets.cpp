@@ -27,6 +27,10 @@ void ReadFields(const DataNode& node, AttackDefinition& definition, StrikeTuning
     node.Read("bendWeight", definition.bendPlane.weight);
     node.Read("target", definition.target);
     node.Read("targetOffset", definition.targetLocalOffset);
+    if (node.Has("bigManTarget")) {
+        definition.bigManTarget = node["bigManTarget"].As<HitTarget>();
+    }
+    node.Read("bigManScale", definition.bigManScale);
     node.Read("speed", definition.animationSpeed);
     node.Read("maxIKCorrection", definition.maxIKCorrection);
     node.Read("push", definition.hitReaction.velocityChange);

@@ -24,6 +24,10 @@ float AttackDefinition::EvaluateIK(float time) const {
     return SmoothStep(InverseLerp(time <= contactTime ? ikStart : ikEnd, contactTime, time));
 }
 
+HitTarget AttackDefinition::TargetFor(float attackerScale, float defenderScale) const {
+    return bigManTarget && defenderScale >= bigManScale * attackerScale ? *bigManTarget : target;
+}
+
 float AttackDefinition::ClampApproachDistance(float currentDistance, float distanceScale, float movementScale) const {
     const float travel = UsesRootMotion() ? movement.ForwardTravelToContact() * movementScale : 0.0f;
     return travel + std::clamp(currentDistance - travel, attackDistance.Min() * distanceScale,

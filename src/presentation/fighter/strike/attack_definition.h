@@ -2,6 +2,7 @@
 
 #include "presentation/fighter/anatomy/strike_settings.h"
 
+#include <optional>
 #include <string>
 
 namespace Varkos::Fighter {
@@ -18,6 +19,10 @@ struct AttackDefinition {
     LimbBendSettings bendPlane;
     HitTarget target = HitTarget::Forehead;
     Vec3 targetLocalOffset{}; ///< Metres, in the defender's axes.
+    /// Where the blow lands on a man so much bigger that the target is out of the attacker's reach while he keeps his
+    /// footing: an axe kick at a giant's head comes down on his shoulder. None keeps the target at every size.
+    std::optional<HitTarget> bigManTarget;
+    float bigManScale = 1.2f; ///< How many times the attacker's size the defender's must be for `bigManTarget`.
     float animationSpeed = 1.0f;
     NormalizedRange clipRange; ///< Times outside it never come.
     float ikStart = 0.25f;
@@ -36,6 +41,9 @@ struct AttackDefinition {
 
     /// The IK weight: it eases up from `ikStart` to 1 at the contact, and down again to `ikEnd`.
     float EvaluateIK(float time) const;
+
+    /// The target on a defender of this size, for an attacker of that one.
+    HitTarget TargetFor(float attackerScale, float defenderScale) const;
 
     /// The distance to strike from. A fighter who is in range already keeps his.
     float ClampApproachDistance(float currentDistance, float distanceScale, float movementScale) const;

@@ -226,7 +226,7 @@ void GuardOpening::Follow(const Strike* blow, const FighterParts& guard, float s
         limb ? std::optional<BlowPath>{PathOf(*blow, *limb, HasArrived(*blow))} : std::nullopt;
     // Only a punch to the head keeps the side that the guard chose: it comes up or across in front of the gloves.
     // Under a body shot or a kick, the side kept can carry the hand on into the striker's own body.
-    const bool keepsSide = limb && IsArm(*limb) && IsHead(blow->Definition().target);
+    const bool keepsSide = limb && IsArm(*limb) && IsHead(blow->target);
     bool settled = true;
     for (const Limb arm : Arms) {
         const Vec3 side = keepsSide ? _held[arm] : Vec3{0.0f};

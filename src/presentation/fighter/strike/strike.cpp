@@ -6,7 +6,7 @@
 namespace Varkos::Fighter {
 
 void Strike::TakeAim() {
-    aimPoint = defender.GetHitPoint(Definition().target, Definition().targetLocalOffset);
+    aimPoint = defender.GetHitPoint(target, Definition().targetLocalOffset);
 }
 
 Vec3 Strike::ContactPoint() const {
@@ -17,7 +17,7 @@ Muscle* Strike::ContactMuscle() const {
     if (blockContact.IsValid()) {
         return defender.FindMuscle(blockContact.contactBone.Get());
     }
-    return IsMissing(outcome) ? nullptr : defender.FindTargetMuscle(Definition().target);
+    return IsMissing(outcome) ? nullptr : defender.FindTargetMuscle(target);
 }
 
 Transform& Strike::StrikeBone() const {

@@ -13,6 +13,7 @@ struct Strike {
     FighterParts attacker;
     FighterParts defender;
     float pairScale = 1.0f;
+    HitTarget target = HitTarget::Forehead; ///< Where the blow is aimed on this defender.
     Vec3 aimPoint{};
     FighterBlockContact blockContact; ///< Valid once the defender has agreed to block.
 

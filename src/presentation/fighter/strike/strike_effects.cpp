@@ -54,8 +54,7 @@ void PushDefender(const Strike& strike, const StrikeContact& contact, const Knoc
     const Muscle* muscle = strike.ContactMuscle();
     if (muscle == nullptr) {
         Log::Warning(defender.GetObject().Name() + ": the ragdoll has no muscle for attack '" +
-                     strike.attack.DisplayName() + "' at target '" + std::string{EnumName(strike.Definition().target)} +
-                     "'.");
+                     strike.attack.DisplayName() + "' at target '" + std::string{EnumName(strike.target)} + "'.");
         return;
     }
     const ImpactPose impact = contact.ResolveImpactPose();

@@ -1,6 +1,7 @@
 #include "presentation/fighter/strike/strike_limb_ik.h"
 
 #include "platform/animation/animator.h"
+#include "platform/animation/ik/two_bone_ik.h"
 #include "platform/scene/transform.h"
 #include "presentation/fighter/anatomy/fighter_foot_ik_utility.h"
 #include "presentation/fighter/anatomy/ik_goals.h"
@@ -42,21 +43,52 @@ void KeepToesAboveFloor(IkEffector& effector, float toesHeight, float floorHeigh
     }
 }
 
-std::optional<Vec3> ClipContactPoint(const Strike& strike) {
+/// The clip's pose at the blow. On another layer, the clip is only a part of the pose.
+std::optional<BodyPose> ClipContactPose(const Strike& strike) {
     const AnimationClip* clip = strike.attack.clip;
-    const std::optional<HumanBone> bone = GetStrikeBone(strike.Definition().attackingBodyPart);
-    // On another layer, the clip is only a part of the pose.
-    if (clip == nullptr || !bone || strike.Definition().layer != AttackLayer::FullBody) {
+    if (clip == nullptr || strike.Definition().layer != AttackLayer::FullBody) {
         return std::nullopt;
     }
     const ClipActors actors = ClipActors::Alone(strike.attacker.animator->GetSkeleton());
-    return clip->Sample(strike.Definition().contactTime * clip->Length(), actors)[*bone].ToModel(
-        strike.LocalStrikePoint());
+    return clip->Sample(strike.Definition().contactTime * clip->Length(), actors);
+}
+
+std::optional<Vec3> ClipContactPoint(const Strike& strike, const std::optional<BodyPose>& pose) {
+    const std::optional<HumanBone> bone = GetStrikeBone(strike.Definition().attackingBodyPart);
+    if (!pose || !bone) {
+        return std::nullopt;
+    }
+    return (*pose)[*bone].ToModel(strike.LocalStrikePoint());
+}
+
+/// The arm of a punch that lands with the fist, which is steered by its hand.
+std::optional<Limb> PunchingArm(const Strike& strike) {
+    const AttackingBodyPart part = strike.Definition().attackingBodyPart;
+    const std::optional<Limb> limb = GetLimb(part);
+    if (!limb || !IsArm(*limb) || GetStrikeBone(part) != BonesOf(*limb).end) {
+        return std::nullopt;
+    }
+    return limb;
+}
+
+/// Where the clip's hand must be for its fist to be on the contact point, from the shoulder, less the contact point.
+std::optional<Vec3> ClipShoulderFromHandGoal(const Strike& strike, const std::optional<BodyPose>& pose,
+                                             const std::optional<Vec3>& contactPoint) {
+    const std::optional<Limb> arm = PunchingArm(strike);
+    if (!pose || !arm || !contactPoint) {
+        return std::nullopt;
+    }
+    const LimbBones bones = BonesOf(*arm);
+    return (*pose)[bones.upper].position + (*contactPoint - (*pose)[bones.end].position);
 }
 
 } // namespace
 
-StrikeLimbIk::StrikeLimbIk(const Strike& strike) : _strike(strike), _clipContactPoint(ClipContactPoint(strike)) {}
+StrikeLimbIk::StrikeLimbIk(const Strike& strike) : _strike(strike) {
+    const std::optional<BodyPose> pose = ClipContactPose(strike);
+    _clipContactPoint = ClipContactPoint(strike, pose);
+    _clipShoulder = ClipShoulderFromHandGoal(strike, pose, _clipContactPoint);
+}
 
 void StrikeLimbIk::Aim(float normalizedTime) const {
     const AttackDefinition& definition = _strike.Definition();
@@ -71,6 +103,28 @@ void StrikeLimbIk::Aim(float normalizedTime) const {
         BendToward(bend, bend.middleBone->Position(), weight * definition.bendPlane.Weight());
     }
     AimEnd(SteeringPoint(), weight);
+    // A knockout's fall is tuned to the push of the fist as it lands, which the carry of the trunk in the last frames
+    // is a part of: a knockout keeps that carry.
+    if (limb && _clipShoulder && _strike.outcome != AttackOutcome::Knockout) {
+        RiseIntoReach(*limb, weight);
+    }
+}
+
+// A target beyond the arm's reach at the blow, such as a taller man's head, makes the solver carry the trunk after the
+// fist. Left to the fist alone, that carry comes in the last frames of the punch, a leap of the whole body. So the
+// trunk rises and leans in with the aim instead, by what the clip's shoulder would fall short at the blow, and settles
+// back as the aim lets go.
+void StrikeLimbIk::RiseIntoReach(Limb arm, float weight) const {
+    const Transform& model = _strike.attacker.Model();
+    const Vec3 toTarget = model.InverseTransformPoint(_strike.ContactPoint()) - *_clipShoulder;
+    const float shortfall = glm::length(toTarget) - FirmReachOf(_strike.attacker.animator->GetSkeleton(), arm);
+    IkEffector& body = _strike.attacker.ik->GetEffector(Effector::Body);
+    if (shortfall <= 0.0f || weight <= 0.0f) {
+        body.positionWeight = 0.0f;
+        return;
+    }
+    const Vec3 hips = model.InverseTransformPoint(body.bone->Position());
+    SetGoalPosition(body, model.TransformPoint(hips + shortfall * glm::normalize(toTarget)), weight);
 }
 
 // Pulling straight at the target would drag the limb out of its wind-up and rob the blow of its snap. So the path of

@@ -16,9 +16,13 @@ private:
     Vec3 SteeringPoint() const;
     void AimMiddleJoint(Limb limb, const Vec3& point, float weight) const;
     void AimEnd(const Vec3& point, float weight) const;
+    void RiseIntoReach(Limb arm, float weight) const;
 
     const Strike& _strike;
     std::optional<Vec3> _clipContactPoint; ///< Where the clip alone would land the blow, in the model's space.
+    /// Where the clip holds a punching arm's shoulder at the blow, moved by the fist's length beyond the hand, so that
+    /// its distance to the contact point is the arm's span to cover.
+    std::optional<Vec3> _clipShoulder;
     /// The lowest that the kicking foot's toes have been in this strike: where they rest on the floor.
     mutable std::optional<float> _toesFloorHeight;
 };
