@@ -288,14 +288,21 @@ TEST_F(StrikeTest, TheGuardMakesWayForTheWholeFootOfABackKick) {
 }
 
 TEST_F(StrikeTest, AHighBlockMeetsTheFistOnTheForearmAndNotInTheUpperArmBesideIt) {
-    for (const auto& [strike, arm] : {std::pair{FighterAttackId::LeftHandShortRightJaw, Limb::LeftArm},
-                                      {FighterAttackId::RightHandBackSwingRighJaw, Limb::RightArm},
-                                      {FighterAttackId::LeftHandLongSideJaw, Limb::LeftArm}}) {
+    struct Case {
+        FighterAttackId strike;
+        Limb arm;
+        HumanBone upperArm;
+    };
+    for (const auto& [strike, arm, upperArm] :
+         {Case{FighterAttackId::LeftHandShortRightJaw, Limb::LeftArm, HumanBone::RightUpperArm},
+          Case{FighterAttackId::RightHandBackSwingRighJaw, Limb::RightArm, HumanBone::RightUpperArm},
+          Case{FighterAttackId::LeftHandLongSideJaw, Limb::LeftArm, HumanBone::RightUpperArm},
+          Case{FighterAttackId::RightHandOverhead, Limb::RightArm, HumanBone::LeftUpperArm}}) {
         Throw(strike, Block);
         float deepest = 0.0f;
         ASSERT_TRUE(RunUntil([&] {
             const Capsule blocking =
-                defender.Parts().FindMuscle(defender.Parts().animator->Bone(HumanBone::RightUpperArm))->DrawnShape();
+                defender.Parts().FindMuscle(defender.Parts().animator->Bone(upperArm))->DrawnShape();
             deepest = std::max(deepest, DepthIn(arm, {blocking}));
             return attacker.CanAttack() && defender.CanAttack();
         }));
@@ -372,6 +379,35 @@ TEST(GuardOpening, ClosesFromWhereTheArmIsSeen) {
         }
     }
     EXPECT_LT(sharpest, 0.06f);
+}
+
+// A big man's rear uppercut rises under a smaller man's lead forearm. The glove cleared out of its way must not be
+// sent on towards him, where it would end in his own shoulder as the arm follows the fist up.
+TEST(GuardOpening, NeverReachesIntoTheStrikersArm) {
+    using enum HumanBone;
+    Scene scene;
+    const Sparring sparring{scene, {Core::FighterSize::Brute, Core::FighterSize::Normal}};
+    sparring.Run(0.3);
+    sparring.Left().PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::RightHandUppercutJaw), Hit);
+    const FighterParts& striker = sparring.Left().Parts();
+    const FighterParts& guard = sparring.Right().Parts();
+    const auto shape = [](const FighterParts& parts, HumanBone bone) {
+        return parts.FindMuscle(parts.animator->Bone(bone))->DrawnShape();
+    };
+    float deepest = 0.0f;
+    for (int frame = 0; frame < 50; ++frame) {
+        sparring.Step();
+        const Capsule arm = shape(striker, RightUpperArm);
+        for (const HumanBone bone : {LeftLowerArm, LeftHand}) {
+            const Capsule glove = shape(guard, bone);
+            const Capsule core{arm.from, arm.to, 0.0f};
+            for (int sample = 0; sample <= 8; ++sample) {
+                const Vec3 point = glm::mix(glove.from, glove.to, sample / 8.0f);
+                deepest = std::max(deepest, glove.radius + arm.radius - glm::distance(point, core.ClosestPoint(point)));
+            }
+        }
+    }
+    EXPECT_LT(deepest, 0.04f);
 }
 
 // A small man's jab sweeps past where a big man's clip holds his lead glove. The glove that was pushed aside to let it

@@ -129,12 +129,14 @@ std::vector<GuardPoint> GuardPointsOf(const FighterParts& defender, Limb arm) {
     return points;
 }
 
-/// The hand's shift that clears the whole forearm and glove, on the side of `held` once the guard has opened.
-Vec3 ClearingShift(const BlowPath& path, const FighterParts& defender, Limb arm, const Vec3& held) {
+/// The hand's shift that clears the whole forearm and glove, on the side of `held` once the guard has opened, and
+/// with nothing of it along `toward`.
+Vec3 ClearingShift(const BlowPath& path, const FighterParts& defender, Limb arm, const Vec3& held, const Vec3& toward) {
     const Vec3 aside = (arm == Limb::LeftArm ? -1.0f : 1.0f) * defender.Model().Right();
     Vec3 shift{0.0f};
     for (const GuardPoint& point : GuardPointsOf(defender, arm)) {
-        const Vec3 push = path.Push(point.position, point.clearance, aside, held) / point.carried;
+        Vec3 push = path.Push(point.position, point.clearance, aside, held) / point.carried;
+        push -= std::max(0.0f, glm::dot(push, toward)) * toward;
         if (glm::length(push) > glm::length(shift)) {
             shift = push;
         }
@@ -227,10 +229,21 @@ void GuardOpening::Follow(const Strike* blow, const FighterParts& guard, float s
     // Only a punch to the head keeps the side that the guard chose: it comes up or across in front of the gloves.
     // Under a body shot or a kick, the side kept can carry the hand on into the striker's own body.
     const bool keepsSide = limb && IsArm(*limb) && IsHead(blow->target);
+    // Under a punch to the head, a hand is never sent out towards the striker: the uppercut rises under the guard,
+    // and a glove cleared ahead of it ends in the striker's own shoulder. A knockout's falls are tuned from the guard
+    // that it parts, and are left as they are.
+    Vec3 toward{0.0f};
+    if (keepsSide && blow->outcome != AttackOutcome::Knockout) {
+        const Vec3 between = blow->attacker.Model().Position() - guard.Model().Position();
+        const Vec3 level{between.x, 0.0f, between.z};
+        if (glm::length(level) > 1e-4f) {
+            toward = glm::normalize(level);
+        }
+    }
     bool settled = true;
     for (const Limb arm : Arms) {
         const Vec3 side = keepsSide ? _held[arm] : Vec3{0.0f};
-        _held[arm] = path ? Widened(_held[arm], ClearingShift(*path, guard, arm, side)) : Vec3{0.0f};
+        _held[arm] = path ? Widened(_held[arm], ClearingShift(*path, guard, arm, side, toward)) : Vec3{0.0f};
         if (!path) {
             // The guard closes from where the hand is seen: a shift that grew past the arm's swing would otherwise
             // unwind unseen, and the hand would set off at full speed once it came within the swing.
