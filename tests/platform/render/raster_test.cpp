@@ -160,6 +160,28 @@ TEST(TriangleSpans, CoverWhatTheEdgesOfTheSnappedCornersKeep) {
     }
 }
 
+// Corners are snapped several at a time, in floats where that is exact: halves still go away from zero, and far
+// corners snap as they would alone.
+TEST(TriangleSpans, CornersSnapTogetherAsEachAlone) {
+    const float coordinates[] = {0,           -0.0f,      0.5f / 256,  -0.5f / 256, 1.5f / 256,    -2.5f / 256,
+                                 3.49f / 256, 100.125f,   -100.0f / 3, 32767.99f,   -32767.99f,    32768,
+                                 -32768,      32768.002f, 1e9f,        -1e9f,       4095.5f / 256, 0.25f / 256};
+    Random random(5);
+    for (int index = 0; index < 200; ++index) {
+        RasterPoint corners[3];
+        for (RasterPoint& corner : corners) {
+            corner = {coordinates[random.Next(static_cast<int>(std::size(coordinates)))],
+                      coordinates[random.Next(static_cast<int>(std::size(coordinates)))]};
+        }
+        std::int64_t x[3], y[3];
+        Raster::SnapCorners(corners, x, y);
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(x[k], Raster::Snap(corners[k].x)) << corners[k].x;
+            ASSERT_EQ(y[k], Raster::Snap(corners[k].y)) << corners[k].y;
+        }
+    }
+}
+
 TEST(DepthMap, KeepsTheNearestFrontAndFiltersItsLookups) {
     DepthMap map({4, 4});
     map.Clear();

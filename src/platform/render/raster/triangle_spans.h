@@ -82,6 +82,33 @@ inline std::int64_t Snap(float coordinate) {
     return static_cast<std::int64_t>(steps + (steps < 0 ? -0.5 : 0.5));
 }
 
+/// The three corners snapped, as `Snap` snaps each coordinate.
+inline void SnapCorners(const RasterPoint (&corners)[3], std::int64_t (&x)[3], std::int64_t (&y)[3]) {
+#if defined(__SSE2__)
+    // In floats, four or two at a time: a coordinate in steps is exact in a float, and so is it plus or minus a half
+    // while it is under this many steps; beyond, and for what is not a number, the doubles decide.
+    constexpr float Exact = 1 << 23;
+    const __m128 sign = _mm_set1_ps(-0.0f), scale = _mm_set1_ps(static_cast<float>(SubpixelSteps));
+    const __m128 firstTwo = _mm_mul_ps(_mm_setr_ps(corners[0].x, corners[0].y, corners[1].x, corners[1].y), scale);
+    const __m128 third = _mm_mul_ps(_mm_setr_ps(corners[2].x, corners[2].y, 0, 0), scale);
+    const auto isExact = [&](__m128 steps) {
+        return _mm_movemask_ps(_mm_cmplt_ps(_mm_andnot_ps(sign, steps), _mm_set1_ps(Exact)));
+    };
+    if ((isExact(firstTwo) | (isExact(third) & 3) << 4) == 0x3f) {
+        const auto snapped = [&](__m128 steps) {
+            return _mm_cvttps_epi32(_mm_add_ps(steps, _mm_or_ps(_mm_and_ps(steps, sign), _mm_set1_ps(0.5f))));
+        };
+        const __m128i first = snapped(firstTwo), last = snapped(third);
+        x[0] = _mm_cvtsi128_si32(first), y[0] = _mm_cvtsi128_si32(_mm_shuffle_epi32(first, 1));
+        x[1] = _mm_cvtsi128_si32(_mm_shuffle_epi32(first, 2)), y[1] = _mm_cvtsi128_si32(_mm_shuffle_epi32(first, 3));
+        x[2] = _mm_cvtsi128_si32(last), y[2] = _mm_cvtsi128_si32(_mm_shuffle_epi32(last, 1));
+        return;
+    }
+#endif
+    for (int k = 0; k < 3; ++k)
+        x[k] = Snap(corners[k].x), y[k] = Snap(corners[k].y);
+}
+
 /// Rounds towards minus infinity, for a positive denominator.
 inline std::int64_t FloorDivide(std::int64_t numerator, std::int64_t denominator) {
     std::int64_t quotient = static_cast<std::int64_t>(static_cast<double>(numerator) / denominator);
@@ -176,12 +203,11 @@ template <bool IsWide, class Span>
 /// (seen with y up), so that a pixel on an edge between two triangles is drawn once. Either winding is drawn.
 template <class Span>
 void ForEachSpan(const RasterPoint (&corners)[3], const PixelRect& clip, Span&& span) {
-    using Raster::Snap;
     constexpr int Shift = Raster::SubpixelShift;
     constexpr std::int64_t Step = Raster::SubpixelSteps;
     constexpr std::int64_t Half = Step / 2;
-    std::int64_t x[3] = {Snap(corners[0].x), Snap(corners[1].x), Snap(corners[2].x)};
-    std::int64_t y[3] = {Snap(corners[0].y), Snap(corners[1].y), Snap(corners[2].y)};
+    std::int64_t x[3], y[3];
+    Raster::SnapCorners(corners, x, y);
     // Rows and columns whose centres lie within the corners' reach; many a small triangle has none.
     const auto [lowest, highest] = std::minmax({y[0], y[1], y[2]});
     int firstRow = std::max<int>(clip.min.y, static_cast<int>(-((Half - lowest) >> Shift)));
