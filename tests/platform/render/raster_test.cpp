@@ -111,8 +111,10 @@ TEST(TriangleSpans, APixelIsCoveredWhenItsCentreIsInside) {
     EXPECT_FALSE(Covered({{{0, 2.5f}, {2, 2.5f}, {0, 5}}}, clip).contains({0, 2}));
 }
 
-// The rows' bounds are stepped from row to row; each pixel of them is what testing its centre against the three edges
-// gives, for triangles of every size, far beyond the clip too, and with corners on centres.
+// The rows' bounds are stepped from row to row, or a small triangle's centres are tested a row of lanes at a time;
+// either way each pixel is what testing its centre against the three edges gives, for triangles of every size and
+// shape (up to the lanes' widths and past them, and tall ones up to where their edges' values need more than 32 bits),
+// far beyond the clip too, and with corners on centres.
 TEST(TriangleSpans, CoverWhatTheEdgesOfTheSnappedCornersKeep) {
     const PixelRect clip{{-20, -12}, {20, 12}};
     const auto coveredByEdges = [&](const Triangle& triangle) {
@@ -143,16 +145,40 @@ TEST(TriangleSpans, CoverWhatTheEdgesOfTheSnappedCornersKeep) {
         return pixels;
     };
     Random random(3);
-    for (int index = 0; index < 3000; ++index) {
-        const float reach = std::array{0.7f, 3.0f, 15.0f, 400.0f}[random.Next(4)];
+    for (int index = 0; index < 6000; ++index) {
+        constexpr std::array<RasterPoint, 7> Reaches{
+            {{0.7f, 0.7f}, {2, 2}, {4.2f, 4.2f}, {15, 15}, {400, 400}, {1.5f, 31.9f}, {2, 33}}};
+        const RasterPoint reach = Reaches[random.Next(static_cast<int>(Reaches.size()))];
         const RasterPoint around{random.Range(-22.0f, 22.0f), random.Range(-14.0f, 14.0f)};
         Triangle triangle;
         for (RasterPoint& corner : triangle) {
-            corner = {around.x + random.Range(-reach, reach), around.y + random.Range(-reach, reach)};
+            corner = {around.x + random.Range(-reach.x, reach.x), around.y + random.Range(-reach.y, reach.y)};
             if (random.Next(4) == 0) // On a centre.
                 corner = {std::floor(corner.x) + 0.5f, std::floor(corner.y) + 0.5f};
         }
         ASSERT_EQ(Covered(triangle, clip), coveredByEdges(triangle)) << index;
+    }
+}
+
+// Corners are snapped several at a time, in floats where that is exact: halves still go away from zero, and far
+// corners snap as they would alone.
+TEST(TriangleSpans, CornersSnapTogetherAsEachAlone) {
+    const float coordinates[] = {0,           -0.0f,      0.5f / 256,  -0.5f / 256, 1.5f / 256,    -2.5f / 256,
+                                 3.49f / 256, 100.125f,   -100.0f / 3, 32767.99f,   -32767.99f,    32768,
+                                 -32768,      32768.002f, 1e9f,        -1e9f,       4095.5f / 256, 0.25f / 256};
+    Random random(5);
+    for (int index = 0; index < 200; ++index) {
+        RasterPoint corners[3];
+        for (RasterPoint& corner : corners) {
+            corner = {coordinates[random.Next(static_cast<int>(std::size(coordinates)))],
+                      coordinates[random.Next(static_cast<int>(std::size(coordinates)))]};
+        }
+        std::int64_t x[3], y[3];
+        Raster::SnapCorners(corners, x, y);
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(x[k], Raster::Snap(corners[k].x)) << corners[k].x;
+            ASSERT_EQ(y[k], Raster::Snap(corners[k].y)) << corners[k].y;
+        }
     }
 }
 

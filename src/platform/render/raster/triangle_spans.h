@@ -3,8 +3,13 @@
 #include "platform/render/passes/view.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Kestrava::Engine {
 
@@ -77,6 +82,33 @@ inline std::int64_t Snap(float coordinate) {
     return static_cast<std::int64_t>(steps + (steps < 0 ? -0.5 : 0.5));
 }
 
+/// The three corners snapped, as `Snap` snaps each coordinate.
+inline void SnapCorners(const RasterPoint (&corners)[3], std::int64_t (&x)[3], std::int64_t (&y)[3]) {
+#if defined(__SSE2__)
+    // In floats, four or two at a time: a coordinate in steps is exact in a float, and so is it plus or minus a half
+    // while it is under this many steps; beyond, and for what is not a number, the doubles decide.
+    constexpr float Exact = 1 << 23;
+    const __m128 sign = _mm_set1_ps(-0.0f), scale = _mm_set1_ps(static_cast<float>(SubpixelSteps));
+    const __m128 firstTwo = _mm_mul_ps(_mm_setr_ps(corners[0].x, corners[0].y, corners[1].x, corners[1].y), scale);
+    const __m128 third = _mm_mul_ps(_mm_setr_ps(corners[2].x, corners[2].y, 0, 0), scale);
+    const auto isExact = [&](__m128 steps) {
+        return _mm_movemask_ps(_mm_cmplt_ps(_mm_andnot_ps(sign, steps), _mm_set1_ps(Exact)));
+    };
+    if ((isExact(firstTwo) | (isExact(third) & 3) << 4) == 0x3f) {
+        const auto snapped = [&](__m128 steps) {
+            return _mm_cvttps_epi32(_mm_add_ps(steps, _mm_or_ps(_mm_and_ps(steps, sign), _mm_set1_ps(0.5f))));
+        };
+        const __m128i first = snapped(firstTwo), last = snapped(third);
+        x[0] = _mm_cvtsi128_si32(first), y[0] = _mm_cvtsi128_si32(_mm_shuffle_epi32(first, 1));
+        x[1] = _mm_cvtsi128_si32(_mm_shuffle_epi32(first, 2)), y[1] = _mm_cvtsi128_si32(_mm_shuffle_epi32(first, 3));
+        x[2] = _mm_cvtsi128_si32(last), y[2] = _mm_cvtsi128_si32(_mm_shuffle_epi32(last, 1));
+        return;
+    }
+#endif
+    for (int k = 0; k < 3; ++k)
+        x[k] = Snap(corners[k].x), y[k] = Snap(corners[k].y);
+}
+
 /// Rounds towards minus infinity, for a positive denominator.
 inline std::int64_t FloorDivide(std::int64_t numerator, std::int64_t denominator) {
     std::int64_t quotient = static_cast<std::int64_t>(static_cast<double>(numerator) / denominator);
@@ -110,6 +142,60 @@ private:
     std::int64_t _denominator = 1, _quotient = 0, _remainder = 0, _quotientStep = 0, _remainderStep = 0;
 };
 
+#if defined(__SSE2__)
+/// A triangle of no more columns of centres than this, and no wider or higher than `MostTestedReach` in steps, has
+/// its centres tested against its edges, whose values there then fit in 32 bits.
+constexpr std::int64_t MostTestedColumns = 8;
+constexpr std::int64_t MostTestedReach = std::int64_t{64} << SubpixelShift;
+
+/// The spans of an anticlockwise triangle whose centres from `firstColumn` to `lastColumn`, four or eight of them, are
+/// tested against its edges in lanes, row by row from `firstRow` up to `lastRow`.
+template <bool IsWide, class Span>
+[[gnu::always_inline]] inline void ForEachTestedSpan(const std::int64_t (&x)[3], const std::int64_t (&y)[3],
+                                                     int firstColumn, int lastColumn, int firstRow, int lastRow,
+                                                     Span& span) {
+    constexpr std::int64_t Step = SubpixelSteps;
+    constexpr std::int64_t Half = Step / 2;
+    const std::int64_t left = firstColumn * Step + Half, bottom = firstRow * Step + Half;
+    const __m128i oddLanes = _mm_setr_epi32(0, -1, 0, -1), upperLanes = _mm_setr_epi32(0, 0, -1, -1);
+    // Each edge's value at a centre, less the least it keeps (1 on the edges that do not own their centres, as in
+    // `ForEachSpan`), is not negative inside: so a centre is inside when none of the three has its sign bit set.
+    __m128i low[3], high[3], up[3];
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        const std::int64_t dx = x[j] - x[i], dy = y[j] - y[i];
+        const std::int64_t least = dy < 0 || (dy == 0 && dx < 0) ? 0 : 1;
+        const __m128i across = _mm_set1_epi32(static_cast<int>(-dy * Step)); // From one column to the next.
+        const __m128i lanes =
+            _mm_add_epi32(_mm_and_si128(across, oddLanes), _mm_and_si128(_mm_add_epi32(across, across), upperLanes));
+        low[i] =
+            _mm_add_epi32(_mm_set1_epi32(static_cast<int>(dx * (bottom - y[i]) - dy * (left - x[i]) - least)), lanes);
+        if constexpr (IsWide)
+            high[i] = _mm_add_epi32(low[i], _mm_slli_epi32(across, 2));
+        up[i] = _mm_set1_epi32(static_cast<int>(dx * Step));
+    }
+    const unsigned columns = (1u << (lastColumn - firstColumn + 1)) - 1;
+    const auto insideOf = [](const __m128i(&values)[3]) {
+        const __m128i outside = _mm_or_si128(_mm_or_si128(values[0], values[1]), values[2]);
+        return ~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(outside))) & 15u;
+    };
+    for (int row = firstRow; row <= lastRow; ++row) {
+        unsigned inside = insideOf(low);
+        if constexpr (IsWide)
+            inside |= insideOf(high) << 4;
+        inside &= columns;
+        // The centres inside a triangle on one row are one run.
+        if (inside != 0)
+            span(row, firstColumn + std::countr_zero(inside), firstColumn + static_cast<int>(std::bit_width(inside)));
+        for (int i = 0; i < 3; ++i) {
+            low[i] = _mm_add_epi32(low[i], up[i]);
+            if constexpr (IsWide)
+                high[i] = _mm_add_epi32(high[i], up[i]);
+        }
+    }
+}
+#endif
+
 } // namespace Raster
 
 /// Calls `span(y, xBegin, xEnd)` for each row of `clip` that the triangle covers, with the pixels from `xBegin` up to
@@ -117,19 +203,19 @@ private:
 /// (seen with y up), so that a pixel on an edge between two triangles is drawn once. Either winding is drawn.
 template <class Span>
 void ForEachSpan(const RasterPoint (&corners)[3], const PixelRect& clip, Span&& span) {
-    using Raster::Snap;
     constexpr int Shift = Raster::SubpixelShift;
     constexpr std::int64_t Step = Raster::SubpixelSteps;
     constexpr std::int64_t Half = Step / 2;
-    std::int64_t x[3] = {Snap(corners[0].x), Snap(corners[1].x), Snap(corners[2].x)};
-    std::int64_t y[3] = {Snap(corners[0].y), Snap(corners[1].y), Snap(corners[2].y)};
+    std::int64_t x[3], y[3];
+    Raster::SnapCorners(corners, x, y);
     // Rows and columns whose centres lie within the corners' reach; many a small triangle has none.
     const auto [lowest, highest] = std::minmax({y[0], y[1], y[2]});
     int firstRow = std::max<int>(clip.min.y, static_cast<int>(-((Half - lowest) >> Shift)));
     int lastRow = std::min<int>(clip.max.y - 1, static_cast<int>((highest - Half) >> Shift));
     const auto [leftmost, rightmost] = std::minmax({x[0], x[1], x[2]});
-    if (firstRow > lastRow || std::max<std::int64_t>(clip.min.x, -((Half - leftmost) >> Shift)) >
-                                  std::min<std::int64_t>(clip.max.x - 1, (rightmost - Half) >> Shift))
+    const std::int64_t firstColumn = std::max<std::int64_t>(clip.min.x, -((Half - leftmost) >> Shift));
+    const std::int64_t lastColumn = std::min<std::int64_t>(clip.max.x - 1, (rightmost - Half) >> Shift);
+    if (firstRow > lastRow || firstColumn > lastColumn)
         return;
     const std::int64_t area = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
     if (area == 0)
@@ -138,6 +224,19 @@ void ForEachSpan(const RasterPoint (&corners)[3], const PixelRect& clip, Span&& 
         std::swap(x[1], x[2]);
         std::swap(y[1], y[2]);
     }
+#if defined(__SSE2__)
+    // Most triangles are a few pixels across: their centres are tested against the edges a row of up to eight at a
+    // time, which costs less than working out where each edge crosses each row.
+    if (lastColumn - firstColumn < Raster::MostTestedColumns && rightmost - leftmost <= Raster::MostTestedReach &&
+        highest - lowest <= Raster::MostTestedReach) {
+        const int first = static_cast<int>(firstColumn), last = static_cast<int>(lastColumn);
+        if (last - first < 4)
+            Raster::ForEachTestedSpan<false>(x, y, first, last, firstRow, lastRow, span);
+        else
+            Raster::ForEachTestedSpan<true>(x, y, first, last, firstRow, lastRow, span);
+        return;
+    }
+#endif
 
     // The edge from corner i to corner j keeps the centres (px, py) where
     // (xj - xi) (py - yi) - (yj - yi) (px - xi) >= least, and `least` is 1 on the edges that do not own their centres.
