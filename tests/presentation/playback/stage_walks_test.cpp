@@ -191,17 +191,31 @@ float FenceClearance(Vec3 point) {
 
 // A knocked-out opponent, as he fell, is carried off behind the winner within the second. However wide he lies, his
 // limbs go by the winner's feet and keep off the fence wherever the picture shows them, and nothing of him jumps or
-// jolts round a bend of his way.
+// jolts round a bend of his way. Each knockout leaves him lying his own way: flat on his back from a chin shot, folded
+// over a body shot, his leg taken by a kick.
 TEST_F(StageWalksTest, AKnockedOutOpponentIsCarriedOffBehindThePlayerAndOffTheFence) {
     using enum Core::FighterSize;
-    for (const SparringSizes sizes : {SparringSizes{Normal, Normal}, SparringSizes{Brute, Brute}}) {
+    constexpr int Cross = 10, ShovelHook = 13, MidKick = 14, BodyCross = 16, LowShinKick = 9, Uppercut = 3,
+                  BodyJab = 17, LiverHook = 18;
+    struct Knockout {
+        int strike;
+        SparringSizes sizes;
+    };
+    const Knockout knockouts[] = {
+        {Cross, {Normal, Normal}},   {Cross, {Brute, Brute}},         {ShovelHook, {Normal, Normal}},
+        {MidKick, {Normal, Normal}}, {MidKick, {Brute, Brute}},       {BodyCross, {Normal, Normal}},
+        {BodyCross, {Brute, Brute}}, {LowShinKick, {Normal, Normal}}, {Uppercut, {Normal, Normal}},
+        {BodyJab, {Normal, Normal}}, {LiverHook, {Normal, Normal}},
+    };
+    for (const auto [strike, sizes] : knockouts) {
+        SCOPED_TRACE(testing::Message() << "strike " << strike << ", sizes " << static_cast<int>(sizes.left) << ","
+                                        << static_cast<int>(sizes.right));
         Scene sized;
         const Sparring pair{sized, sizes};
         AddGameCamera(sized);
         GameObject& winner = pair.Left().GetObject();
         GameObject& loser = pair.Right().GetObject();
-        constexpr int Cross = 10;
-        pair.Left().PlayAttackByArrayIndex(Cross, AttackOutcome::Knockout);
+        pair.Left().PlayAttackByArrayIndex(strike, AttackOutcome::Knockout);
         for (int frame = 0; frame < 900 && !pair.Right().Parts().puppet->IsAtRest(); ++frame)
             pair.Step();
         ASSERT_TRUE(pair.Right().Parts().puppet->IsAtRest());

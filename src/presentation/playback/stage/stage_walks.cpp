@@ -219,6 +219,10 @@ float TurnAlongLane(const LyingBody& body) {
     return turn;
 }
 
+/// Degrees, at most and in steps, by which a carried body is slanted from lying straight along the lane.
+constexpr float LongestSlant = 60;
+constexpr float SlantStep = 5;
+
 /// Where the one who stays stands, seen from above.
 struct Footprint {
     std::pair<float, float> sideways; ///< His least and greatest world x.
@@ -290,6 +294,35 @@ std::vector<Vec3> LanePoints(std::span<const Vec3> bones, float flesh, const Foo
             break;
     }
     return points;
+}
+
+/// The octagon's fence: its eight sides stand this far from the centre of the canvas.
+constexpr float FenceFromCentre = 2.6f;
+constexpr int FenceSides = 8;
+
+/// Metres from a point on the canvas to the nearest side of the fence; below 0 beyond it.
+float FenceClearance(Vec3 point) {
+    float clearance = FenceFromCentre;
+    for (int side = 0; side < FenceSides; ++side) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(side) / FenceSides;
+        clearance = std::min(clearance, FenceFromCentre - (point.x * std::sin(angle) + point.z * std::cos(angle)));
+    }
+    return clearance;
+}
+
+/// The least clearance from the fence of a carried body's flesh along his way, wherever a bone of his is on this side
+/// of `hiddenBeyondX`, the picture's left edge: beyond it, nobody sees him meet the fence.
+float FenceClearanceAlong(const RoundedPath& way, std::span<const Vec3> bones, float flesh, float hiddenBeyondX) {
+    float clearance = std::numeric_limits<float>::infinity();
+    for (float along = 0;; along += LaneStep) {
+        const Vec3 centre = way.At(along);
+        for (const Vec3 bone : bones) {
+            if (centre.x + bone.x > hiddenBeyondX)
+                clearance = std::min(clearance, FenceClearance(centre + bone) - flesh);
+        }
+        if (along >= way.Length())
+            return clearance;
+    }
 }
 
 /// The walk-off of a body that lies as he fell: he is drawn back into the lane, turned to lie along it, past the one
@@ -460,23 +493,50 @@ Routine StageWalks::CarryOff(Handle<GameObject> fighter, Handle<GameObject> stay
                              float seconds) const {
     const GatheredLimbs limbs(*fighter);
     const LyingBody body = LyingBodyOf(*fighter, limbs);
-    const float turn = TurnAlongLane(body);
     const Vec3 start = body.centre;
-    const Reach reach = body.ReachTurned(turn);
-    Vec3 exit = GetOffscreenPosition(fighter->GetScene(), start, -1, reach.right);
-    exit.z = marks.left.position.z + 0.5f * (reach.near - reach.far);
-    std::vector<Vec3> points{start};
-    if (stayer) {
-        const Footprint footprint{GetRange(*stayer, Sideways), GetRange(*stayer, Depth).second};
-        const float leastDepth = marks.left.position.z + settings.outgoingBypassDistance;
-        for (const Vec3 point : LanePoints(body.Turned(turn), body.flesh, footprint, start.x, exit, leastDepth))
-            points.push_back(point);
+    // His way once he is turned by `turn` degrees as he lies.
+    const auto wayOf = [&](float turn) {
+        const Reach reach = body.ReachTurned(turn);
+        Vec3 exit = GetOffscreenPosition(fighter->GetScene(), start, -1, reach.right);
+        exit.z = marks.left.position.z + 0.5f * (reach.near - reach.far);
+        std::vector<Vec3> points{start};
+        if (stayer) {
+            const Footprint footprint{GetRange(*stayer, Sideways), GetRange(*stayer, Depth).second};
+            const float leastDepth = marks.left.position.z + settings.outgoingBypassDistance;
+            for (const Vec3 point : LanePoints(body.Turned(turn), body.flesh, footprint, start.x, exit, leastDepth))
+                points.push_back(point);
+        }
+        // A lane that is still easing forward at the exit leaves from where it is.
+        if (points.back().x > exit.x)
+            points.push_back(exit);
+        return RoundedPath(points, CarryCornerRadius);
+    };
+    // A long body laid straight across the lane still has his trailing end level with the one who stays as his leading
+    // end comes to the fence's near corner, so he cannot come forward in time. Slanted, leading end forward, his
+    // trailing end passes deeper behind the one who stays and his leading end nearer, along the fence's corner: he is
+    // slanted by the least that keeps his flesh off the fence wherever the picture shows it, or, if none does, by the
+    // one that keeps it farthest off.
+    float hiddenBeyondX = -std::numeric_limits<float>::infinity();
+    if (const Camera* camera = Camera::Main(fighter->GetScene())) {
+        Vec3 edge = camera->WorldToViewportPoint(start);
+        edge.x = 0;
+        hiddenBeyondX = camera->ViewportToWorldPoint(edge).x;
     }
-    // A lane that is still easing forward at the exit leaves from where it is.
-    if (points.back().x > exit.x)
-        points.push_back(exit);
+    const float along = TurnAlongLane(body);
+    float turn = along;
+    float clearest = -std::numeric_limits<float>::infinity();
+    for (float slant = 0; slant <= LongestSlant; slant += SlantStep) {
+        const float clearance =
+            FenceClearanceAlong(wayOf(along - slant), body.Turned(along - slant), body.flesh, hiddenBeyondX);
+        if (clearance > clearest + 1e-3f) {
+            clearest = clearance;
+            turn = along - slant;
+        }
+        if (clearance >= 0)
+            break;
+    }
     const Vec3 fromCentre = body.centre - Horizontal(fighter->GetTransform().Position());
-    co_await Carry(fighter, RoundedPath(points, CarryCornerRadius), limbs, fromCentre, turn, deadline, seconds);
+    co_await Carry(fighter, wayOf(turn), limbs, fromCentre, turn, deadline, seconds);
 }
 
 Routine StageWalks::MoveToMarks(BySide<Handle<GameObject>> fighters) const {
