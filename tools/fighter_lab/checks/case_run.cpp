@@ -4,6 +4,7 @@
 #include "fighter_lab/checks/stage_view.h"
 #include "platform/animation/animator.h"
 #include "presentation/fighter/strike/fighter_attack_controller.h"
+#include "presentation/looks/arena/fence.h"
 
 #include <nlohmann/json.hpp>
 
@@ -109,7 +110,7 @@ void CaseRun::RecordRest(const FighterAttackController& body) {
     const float centre = _probe.ViewCentre();
     for (const Engine::HumanBone bone : Engine::AllHumanBones) {
         const Engine::Vec3 position = body.Parts().animator->Bone(bone)->Position();
-        place.fromFence = std::min(place.fromFence, StageView::FenceClearance(position));
+        place.fromFence = std::min(place.fromFence, ArenaEnvironment::FenceClearance(position));
         place.inView = place.inView && StageView::InView(position, centre);
     }
     _report.rest = place;

@@ -5,6 +5,7 @@
 #include "platform/physics/ragdoll/ragdoll.h"
 #include "platform/scene/transform.h"
 #include "presentation/fighter/strike/fighter_attack_controller.h"
+#include "presentation/looks/arena/fence.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,7 +80,8 @@ float Depth(const Capsule& one, const Capsule& other) {
 
 /// The deepest that a capsule reaches beyond the fence.
 float BeyondFence(const Capsule& shape) {
-    return std::max(-StageView::FenceClearance(shape.from), -StageView::FenceClearance(shape.to)) + shape.radius;
+    return std::max(-ArenaEnvironment::FenceClearance(shape.from), -ArenaEnvironment::FenceClearance(shape.to)) +
+           shape.radius;
 }
 
 bool IsArmOrHead(HumanBone bone) {

@@ -10,10 +10,6 @@
 namespace Kestrava::Lab::StageView {
 namespace {
 
-/// The octagon of the arena: its sides stand this far from the centre of the canvas.
-constexpr float CentreToSide = 2.6f;
-constexpr int SideCount = 8;
-
 /// Half the width that the fight camera frames on a phone: measured on the game's picture at 1080 by 2340, where the
 /// two far posts, 2.15 m apart, fill 48% of it.
 constexpr float HalfViewWidth = 2.2f;
@@ -21,15 +17,6 @@ constexpr float CameraPitch = 15;
 constexpr float CameraDistance = 8;
 
 } // namespace
-
-float FenceClearance(Engine::Vec3 point) {
-    float clearance = CentreToSide;
-    for (int side = 0; side < SideCount; ++side) {
-        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(side) / SideCount;
-        clearance = std::min(clearance, CentreToSide - (point.x * std::sin(angle) + point.z * std::cos(angle)));
-    }
-    return clearance;
-}
 
 void AddGameCamera(Engine::Scene& scene) {
     Engine::GameObject& object = scene.CreateObject("GameCamera");

@@ -4,11 +4,8 @@
 
 namespace Kestrava::Lab {
 
-/// What the game's camera shows of the canvas, and where its fence stands, for judging where a body ends up.
+/// What the game's camera shows of the canvas, for judging where a body ends up.
 namespace StageView {
-
-/// Metres from `point` to the nearest of the fence's eight sides, along the floor; below 0 beyond it.
-float FenceClearance(Engine::Vec3 point);
 
 /// A camera that frames the stage as the game's does on a phone, for the walks' off-screen points.
 void AddGameCamera(Engine::Scene& scene);

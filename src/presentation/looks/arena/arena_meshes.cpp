@@ -1,6 +1,7 @@
 #include "presentation/looks/arena/arena_meshes.h"
 
 #include "platform/render/mesh_renderer.h"
+#include "presentation/looks/arena/fence.h"
 #include "presentation/looks/arena/scenery_builder.h"
 
 #include <algorithm>
@@ -12,8 +13,8 @@ namespace {
 using namespace Engine;
 using enum SceneryBuilder::Finish;
 
-constexpr int SideCount = 8;
-constexpr float CentreToSide = 2.6f;
+constexpr int SideCount = FenceSideCount;
+constexpr float CentreToSide = FenceFromCentre;
 constexpr float FenceHeight = 1.2f;
 constexpr float RailRadius = 0.05f;
 constexpr float PostRadius = 0.1f;

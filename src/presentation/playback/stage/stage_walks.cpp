@@ -8,6 +8,7 @@
 #include "platform/scene/scene.h"
 #include "presentation/fighter/locomotion/fighter_alignment_locomotion.h"
 #include "presentation/fighter/paired/actor/foot_plant.h"
+#include "presentation/looks/arena/fence.h"
 #include "presentation/playback/stage/gathered_limbs.h"
 #include "presentation/playback/stage/rounded_path.h"
 
@@ -22,6 +23,7 @@ namespace Varkos::Fighter {
 namespace {
 
 namespace Locomotion = FighterAlignmentLocomotion;
+using Kestrava::ArenaEnvironment::FenceClearance;
 
 bool IsOnMark(const Transform& root, const StageMark& mark) {
     return glm::distance(root.Position(), mark.position) < 1e-5f &&
@@ -294,20 +296,6 @@ std::vector<Vec3> LanePoints(std::span<const Vec3> bones, float flesh, const Foo
             break;
     }
     return points;
-}
-
-/// The octagon's fence: its eight sides stand this far from the centre of the canvas.
-constexpr float FenceFromCentre = 2.6f;
-constexpr int FenceSides = 8;
-
-/// Metres from a point on the canvas to the nearest side of the fence; below 0 beyond it.
-float FenceClearance(Vec3 point) {
-    float clearance = FenceFromCentre;
-    for (int side = 0; side < FenceSides; ++side) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(side) / FenceSides;
-        clearance = std::min(clearance, FenceFromCentre - (point.x * std::sin(angle) + point.z * std::cos(angle)));
-    }
-    return clearance;
 }
 
 /// The least clearance from the fence of a carried body's flesh along his way, wherever a bone of his is on this side
