@@ -227,6 +227,45 @@ TEST(FigureSheet, TheNearestTriangleShowsInkedAndTheRestStaysClear) {
     }
 }
 
+// A sheet left clear by its halving is not cleared again, so each frame must come out as on a sheet just made: frames
+// of several sizes, odd ones among them, whose triangles lie where nearer ones lay the frame before.
+TEST(FigureSheet, FramesAfterHalvingShowWhatAFreshSheetWould) {
+    const Image ink({1, 1}, {255, 255, 255, 255});
+    const PixelSize sizes[] = {{40, 24}, {20, 12}, {44, 30}, {7, 5}, {40, 24}, {40, 24}, {18, 26}};
+    Random random(7);
+    FigureSheet kept;
+    for (std::size_t frame = 0; frame < std::size(sizes); ++frame) {
+        const PixelSize size = sizes[frame];
+        FigureSheet fresh;
+        kept.Clear(size, {48, 32});
+        fresh.Clear(size, {48, 32});
+        // Nearer in the earlier frames, so that a depth left behind would hide what comes after.
+        const float depth = 0.1f + 0.1f * static_cast<float>(frame);
+        for (int index = 0; index < 12; ++index) {
+            const RasterPoint around{random.Range(0.0f, 40.0f), random.Range(0.0f, 24.0f)};
+            const float reach = random.Range(1.0f, 9.0f);
+            std::array<SheetCorner, 3> corners;
+            const RasterPoint offsets[3] = {{-reach, -reach}, {reach, -reach}, {0, reach}}; // Anticlockwise.
+            for (int k = 0; k < 3; ++k) {
+                corners[k] = {{around.x + offsets[k].x, around.y + offsets[k].y},
+                              depth + random.Range(0.0f, 0.05f),
+                              {random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)},
+                              {}};
+            }
+            for (FigureSheet* sheet : {&kept, &fresh})
+                sheet->Draw({corners[0], corners[1], corners[2]}, ink);
+        }
+        ASSERT_EQ(kept.Picture().size, fresh.Picture().size) << frame;
+        ASSERT_EQ(kept.Picture().pixels, fresh.Picture().pixels) << frame;
+        ASSERT_NE(kept.Picture().pixels, Image(size).pixels) << frame;
+        Image keptHalf, freshHalf;
+        kept.HalveAndClear(keptHalf);
+        HalveByBoxes(fresh.Picture(), freshHalf);
+        ASSERT_EQ(keptHalf.size, freshHalf.size) << frame;
+        ASSERT_EQ(keptHalf.pixels, freshHalf.pixels) << frame;
+    }
+}
+
 // A row whose ink stays on a plain box is filled with the box's texel instead of looking up each pixel's, and must come
 // out the same, pixel for pixel: with its ink a hair inside or outside the box's edges, over long rows whose stepping
 // strays, across the map's clamp, on slivers whose ink runs far off, and with the boxes found around the corners.

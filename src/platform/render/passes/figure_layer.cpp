@@ -131,7 +131,7 @@ void FigureLayer::Render(const std::vector<Figure>& figures, const View& view, c
     }
     // The library would lay the sheet with a lookup halfway between four of its pixels at each of the screen's, which
     // costs more than taking their means here, and four times the picture to hand over.
-    HalveByBoxes(_sheet.Picture(), _halved);
+    _sheet.HalveAndClear(_halved);
     _texture->Write(_halved, {0, 0});
 }
 

@@ -107,37 +107,82 @@ std::optional<PlainInk> PlainMap(const Image& ink) {
     return PlainInk{Vec2(-PlainInk::Beyond), Vec2(PlainInk::Beyond), ink.pixels[0]};
 }
 
-void HalveByBoxes(const Image& picture, Image& half) {
+namespace {
+
+/// `HalveByBoxes`, and if `depth` is given, the picture left clear and those depths the farthest as it is read, so
+/// that clearing them again costs nothing. Only where a box of pixels is not clear already is it written.
+void Halve(const Image& picture, Image& half, Pixel* clearing, float* depth) {
     half.size = picture.size / 2;
     half.pixels.resize(static_cast<std::size_t>(half.size.x) * half.size.y);
     // The library's lookup halfway between four texels takes the mean of each row's two, then of the two rows' means,
     // each rounded half up.
     const auto mean = [](int one, int other) { return static_cast<std::uint8_t>((one + other + 1) >> 1); };
     for (int y = 0; y < half.size.y; ++y) {
-        const Pixel* below = &picture.pixels[static_cast<std::size_t>(2 * y) * picture.size.x];
+        const std::size_t belowRow = static_cast<std::size_t>(2 * y) * picture.size.x;
+        const Pixel* below = &picture.pixels[belowRow];
         const Pixel* above = below + picture.size.x;
         Pixel* into = &half.pixels[static_cast<std::size_t>(y) * half.size.x];
+        const auto clear = [&](int from, int count) {
+            if (clearing == nullptr)
+                return;
+            for (const std::size_t row : {belowRow, belowRow + picture.size.x}) {
+                std::fill_n(clearing + row + from, count, Pixel{});
+                std::fill_n(depth + row + from, count, 1.0f);
+            }
+        };
         int x = 0;
 #if defined(__SSE2__)
         // Four pixels at a time, each of eight texels of a row split into the left and the right of each pair.
-        const auto pairMeans = [](const Pixel* row) {
-            const __m128 first = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row)));
-            const __m128 second = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4)));
-            const __m128i lefts = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
-            const __m128i rights = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
+        const auto load = [](const Pixel* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+        const auto pairMeans = [](__m128i first, __m128i second) {
+            const __m128i lefts = _mm_castps_si128(
+                _mm_shuffle_ps(_mm_castsi128_ps(first), _mm_castsi128_ps(second), _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m128i rights = _mm_castps_si128(
+                _mm_shuffle_ps(_mm_castsi128_ps(first), _mm_castsi128_ps(second), _MM_SHUFFLE(3, 1, 3, 1)));
             return _mm_avg_epu8(lefts, rights);
         };
         for (; x + 4 <= half.size.x; x += 4) {
-            const __m128i means = _mm_avg_epu8(pairMeans(below + 2 * x), pairMeans(above + 2 * x));
+            const __m128i belowFirst = load(below + 2 * x), belowSecond = load(below + 2 * x + 4);
+            const __m128i aboveFirst = load(above + 2 * x), aboveSecond = load(above + 2 * x + 4);
+            const __m128i means = _mm_avg_epu8(pairMeans(belowFirst, belowSecond), pairMeans(aboveFirst, aboveSecond));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x), means);
+            // Most of a sheet is clear, and stays so.
+            if (clearing != nullptr &&
+                _mm_movemask_epi8(_mm_cmpeq_epi8(
+                    _mm_or_si128(_mm_or_si128(belowFirst, belowSecond), _mm_or_si128(aboveFirst, aboveSecond)),
+                    _mm_setzero_si128())) != 0xFFFF) {
+                for (const std::size_t row : {belowRow, belowRow + picture.size.x}) {
+                    Pixel* pixels = clearing + row + 2 * x;
+                    float* depths = depth + row + 2 * x;
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_setzero_si128());
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + 4), _mm_setzero_si128());
+                    _mm_storeu_ps(depths, _mm_set1_ps(1));
+                    _mm_storeu_ps(depths + 4, _mm_set1_ps(1));
+                }
+            }
         }
 #endif
         for (; x < half.size.x; ++x) {
             for (int channel = 0; channel < 4; ++channel)
                 into[x][channel] = mean(mean(below[2 * x][channel], below[2 * x + 1][channel]),
                                         mean(above[2 * x][channel], above[2 * x + 1][channel]));
+            clear(2 * x, 2);
         }
     }
+}
+
+} // namespace
+
+void HalveByBoxes(const Image& picture, Image& half) {
+    Halve(picture, half, nullptr, nullptr);
+}
+
+void FigureSheet::HalveAndClear(Image& half) {
+    // A side of odd length would leave its last pixels unread.
+    if (_picture.size.x % 2 != 0 || _picture.size.y % 2 != 0)
+        return HalveByBoxes(_picture, half);
+    Halve(_picture, half, _picture.pixels.data(), _depth.data());
+    _isClear = true;
 }
 
 void FigureSheet::Clear(PixelSize size, PixelSize room) {
@@ -146,12 +191,20 @@ void FigureSheet::Clear(PixelSize size, PixelSize room) {
     _picture.pixels.reserve(roomCount);
     _depth.reserve(roomCount);
     _picture.size = size;
+    // A sheet left clear stays clear whatever its size, and what it grows by is cleared as it grows.
+    if (_isClear) {
+        _picture.pixels.resize(count);
+        _depth.resize(count, 1.0f);
+        return;
+    }
     _picture.pixels.assign(count, Pixel{});
     _depth.assign(count, 1.0f);
+    _isClear = true;
 }
 
 void FigureSheet::Draw(const SheetCorner& first, const SheetCorner& second, const SheetCorner& third, const Image& ink,
                        const PlainInk* plain) {
+    _isClear = false;
     const SheetCorner* const corners[3] = {&first, &second, &third};
     // Only skin is inked; the rest takes the map's top left corner throughout, and needs no place in the map. Nor does
     // skin on a map of one value, where any place, clamped, reads that value.

@@ -66,6 +66,8 @@ public:
               const PlainInk* plain = nullptr);
     /// Its rows from the bottom up, the colours premultiplied.
     const Image& Picture() const { return _picture; }
+    /// `HalveByBoxes` of the picture, which leaves the sheet clear, so that the next `Clear` has next to nothing to do.
+    void HalveAndClear(Image& half);
 
 private:
     template <bool IsInked>
@@ -73,6 +75,8 @@ private:
 
     Image _picture;
     std::vector<float> _depth;
+    /// Whether every pixel kept, up to its size, is clear and every depth the farthest.
+    bool _isClear = false;
 };
 
 } // namespace Kestrava::Engine
