@@ -444,6 +444,42 @@ TEST(GuardOpening, KeepsTheSideItClearedAHeadPunchOn) {
     EXPECT_LT(deepest, 0.04f);
 }
 
+// The lead uppercut rises up the middle, close in front of the gloves. A guard only held back from the striker stays
+// in its way, and the fist and forearm pass through the gloves as it goes by.
+TEST(GuardOpening, ClearsTheLeadUppercutGoingPast) {
+    using enum HumanBone;
+    for (const Core::FighterSize size : {Core::FighterSize::Normal, Core::FighterSize::Brute}) {
+        Scene scene;
+        const Sparring sparring{scene, {size, size}};
+        sparring.Run(0.3);
+        sparring.Left().PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::LeftHandUppercutJaw), Miss);
+        const FighterParts& striker = sparring.Left().Parts();
+        const FighterParts& guard = sparring.Right().Parts();
+        const auto shapes = [](const FighterParts& parts) {
+            std::vector<Capsule> found;
+            for (const HumanBone bone : {LeftLowerArm, LeftHand, RightLowerArm, RightHand}) {
+                found.push_back(parts.FindMuscle(parts.animator->Bone(bone))->DrawnShape());
+            }
+            return found;
+        };
+        float deepest = 0.0f;
+        for (int frame = 0; frame < 40; ++frame) {
+            sparring.Step();
+            for (const Capsule& blow : shapes(striker)) {
+                for (const Capsule& arm : shapes(guard)) {
+                    const Capsule core{arm.from, arm.to, 0.0f};
+                    for (int sample = 0; sample <= 8; ++sample) {
+                        const Vec3 point = glm::mix(blow.from, blow.to, sample / 8.0f);
+                        deepest = std::max(deepest,
+                                           blow.radius + arm.radius - glm::distance(point, core.ClosestPoint(point)));
+                    }
+                }
+            }
+        }
+        EXPECT_LT(deepest, 0.04f) << static_cast<int>(size);
+    }
+}
+
 // A small man's jab cannot reach a big man's jaw from where his clip holds his shoulder. He must rise and lean in as
 // he throws it; were the trunk carried only once the arm ran out of length, his whole body would leap in the last
 // frames and his feet would be torn off the floor.

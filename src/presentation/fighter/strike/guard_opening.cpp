@@ -26,6 +26,8 @@ constexpr float KeptSide = 0.01f;
 /// A push this far turned from that side, as the cosine of its angle past a right angle, would carry the guard back
 /// across the blow.
 constexpr float Opposed = 0.7f;
+/// How much further a guard held back from the striker may be shifted across him to clear the blow by as much.
+constexpr float MaxMadeUp = 2.0f;
 
 bool IsHead(HitTarget target) {
     using enum HitTarget;
@@ -130,13 +132,21 @@ std::vector<GuardPoint> GuardPointsOf(const FighterParts& defender, Limb arm) {
 }
 
 /// The hand's shift that clears the whole forearm and glove, on the side of `held` once the guard has opened, and
-/// with nothing of it along `toward`.
-Vec3 ClearingShift(const BlowPath& path, const FighterParts& defender, Limb arm, const Vec3& held, const Vec3& toward) {
+/// with nothing of it along `toward`. With `madeUp`, what is taken away along `toward` is made up for across it.
+Vec3 ClearingShift(const BlowPath& path, const FighterParts& defender, Limb arm, const Vec3& held, const Vec3& toward,
+                   bool madeUp) {
     const Vec3 aside = (arm == Limb::LeftArm ? -1.0f : 1.0f) * defender.Model().Right();
     Vec3 shift{0.0f};
     for (const GuardPoint& point : GuardPointsOf(defender, arm)) {
         Vec3 push = path.Push(point.position, point.clearance, aside, held) / point.carried;
-        push -= std::max(0.0f, glm::dot(push, toward)) * toward;
+        const Vec3 kept = push - std::max(0.0f, glm::dot(push, toward)) * toward;
+        // The glove then clears the blow by as much, further across.
+        const float keptSquared = glm::dot(kept, kept);
+        if (madeUp && keptSquared > 1e-8f) {
+            push = kept * std::min(MaxMadeUp, glm::dot(push, push) / keptSquared);
+        } else {
+            push = kept;
+        }
         if (glm::length(push) > glm::length(shift)) {
             shift = push;
         }
@@ -240,10 +250,14 @@ void GuardOpening::Follow(const Strike* blow, const FighterParts& guard, float s
             toward = glm::normalize(level);
         }
     }
+    // The lead uppercut rises up the middle, between the gloves and close in front of them: a glove only held back
+    // from the striker stays in its way, and the fist and the forearm pass through it. So the guard is moved as far
+    // across instead.
+    const bool madeUp = limb == Limb::LeftArm && blow->target == HitTarget::CenterJaw;
     bool settled = true;
     for (const Limb arm : Arms) {
         const Vec3 side = keepsSide ? _held[arm] : Vec3{0.0f};
-        _held[arm] = path ? Widened(_held[arm], ClearingShift(*path, guard, arm, side, toward)) : Vec3{0.0f};
+        _held[arm] = path ? Widened(_held[arm], ClearingShift(*path, guard, arm, side, toward, madeUp)) : Vec3{0.0f};
         if (!path) {
             // The guard closes from where the hand is seen: a shift that grew past the arm's swing would otherwise
             // unwind unseen, and the hand would set off at full speed once it came within the swing.
