@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -150,14 +151,26 @@ void Backdrop::PaintSome(const View& view, const PixelRect& wanted, GpuAssets& a
     const int from = painting.paintedRows;
     const int to = std::min(from + rows, size.y);
 
+    const Mat4 toClip = view.ToClip(painting.area.Moved(-view.origin));
+    // The scenery's vertices are handed over once for all the bands, and each band is given only the triangles that
+    // may reach its rows: the rest would cost their vertices and their setting up in every band, for no pixel.
+    if (painting.arrays.empty()) {
+        for (const Piece& piece : painting.content.pieces) {
+            AddVertexStream(painting.arrays.emplace_back());
+            painting.arrays.back().SetVertices(0, piece.mesh->vertices);
+            painting.reaches.push_back(to - from < size.y ? ReachOf(piece, toClip, size.y) : std::vector<Reach>{});
+        }
+    }
+
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, from, size.x, to - from);
     _large->Clear(painting.content.background);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const Piece& piece : painting.content.pieces)
-        DrawPiece(piece, view.ToClip(painting.area.Moved(-view.origin)), assets);
+    for (std::size_t index = 0; index < painting.content.pieces.size(); ++index)
+        DrawPiece(painting.content.pieces[index], toClip, assets, painting.arrays[index], painting.reaches[index],
+                  painting.indices, from, to);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
@@ -179,16 +192,57 @@ void Backdrop::PaintSome(const View& view, const PixelRect& wanted, GpuAssets& a
     _painting.reset();
 }
 
-void Backdrop::DrawPiece(const Piece& piece, const Mat4& toClip, GpuAssets& assets) {
-    VertexArray array;
-    AddVertexStream(array);
-    array.SetVertices(0, piece.mesh->vertices);
+std::vector<Backdrop::Reach> Backdrop::ReachOf(const Piece& piece, const Mat4& toClip, int height) {
+    const Mat4 toPicture = toClip * piece.toWorld;
+    std::vector<float> rows;
+    rows.reserve(piece.mesh->vertices.size());
+    for (const Vertex& vertex : piece.mesh->vertices) {
+        const Vec4 clip = toPicture * Vec4(vertex.position, 1);
+        // A vertex that the view's planes might cut, or that is not placed at all, may reach any row.
+        rows.push_back(clip.w > 0 && std::isfinite(clip.y / clip.w) ? (clip.y / clip.w + 1) * 0.5f * height
+                                                                    : std::numeric_limits<float>::quiet_NaN());
+    }
+    std::vector<Reach> reaches;
     for (const MeshPart& part : piece.mesh->parts) {
+        Reach& reach = reaches.emplace_back();
+        for (std::size_t corner = 0; corner + 2 < part.indices.size(); corner += 3) {
+            const float a = rows[part.indices[corner]], b = rows[part.indices[corner + 1]],
+                        c = rows[part.indices[corner + 2]];
+            if (std::isnan(a) || std::isnan(b) || std::isnan(c))
+                reach.emplace_back(-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity());
+            else
+                reach.emplace_back(std::min({a, b, c}), std::max({a, b, c}));
+        }
+    }
+    return reaches;
+}
+
+void Backdrop::DrawPiece(const Piece& piece, const Mat4& toClip, GpuAssets& assets, VertexArray& array,
+                         const std::vector<Reach>& reaches, std::vector<MeshIndex>& indices, int from, int to) {
+    // A row is a pixel high and a triangle's corners are a little off where the rasteriser puts them, so a triangle
+    // is kept within a margin of the band that no rounding comes near.
+    constexpr float Margin = 2;
+    for (std::size_t partIndex = 0; partIndex < piece.mesh->parts.size(); ++partIndex) {
+        const MeshPart& part = piece.mesh->parts[partIndex];
+        std::span<const MeshIndex> drawn = part.indices;
+        if (!reaches.empty()) {
+            indices.clear();
+            const Reach& reach = reaches[partIndex];
+            for (std::size_t triangle = 0; triangle < reach.size(); ++triangle) {
+                if (reach[triangle].second >= static_cast<float>(from) - Margin &&
+                    reach[triangle].first <= static_cast<float>(to) + Margin)
+                    indices.insert(indices.end(), part.indices.begin() + static_cast<std::ptrdiff_t>(3 * triangle),
+                                   part.indices.begin() + static_cast<std::ptrdiff_t>(3 * triangle + 3));
+            }
+            if (indices.empty())
+                continue;
+            drawn = indices;
+        }
         const ShaderProgram& program = assets.Use(piece.materials.at(part.materialSlot), piece.overrides);
         program.Set("toWorld", piece.toWorld);
         program.Set("toClip", toClip);
-        array.SetIndices(part.indices);
-        array.DrawIndexed(0, part.indices.size());
+        array.SetIndices(drawn);
+        array.DrawIndexed(0, drawn.size());
     }
 }
 

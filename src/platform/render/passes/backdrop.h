@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace Kestrava::Engine {
 
@@ -56,6 +58,9 @@ private:
         bool operator==(const Content&) const = default;
     };
 
+    /// The rows of the supersampled picture that each triangle of a piece's part may reach, lowest and highest.
+    using Reach = std::vector<std::pair<float, float>>;
+
     /// A picture on its way, painted supersampled a band of rows at a time from the bottom up.
     struct Painting {
         Painting(Content content, const PixelRect& area);
@@ -64,9 +69,18 @@ private:
         PixelRect area;
         RenderTarget picture;
         int paintedRows = 0; ///< Of the supersampled one.
+        /// For each piece, its vertices handed over once, and each part's triangles' reach, found at the first band.
+        std::vector<VertexArray> arrays;
+        std::vector<std::vector<Reach>> reaches;
+        std::vector<MeshIndex> indices; ///< Of the triangles that reach a band, kept for their memory.
     };
 
-    static void DrawPiece(const Piece& piece, const Mat4& toClip, GpuAssets& assets);
+    /// Draws the triangles of a piece that may reach the rows from `from` to `to`, which are all its triangles when
+    /// the whole picture is painted at once.
+    static void DrawPiece(const Piece& piece, const Mat4& toClip, GpuAssets& assets, VertexArray& array,
+                          const std::vector<Reach>& reaches, std::vector<MeshIndex>& indices, int from, int to);
+    /// Where each triangle of each of the piece's parts lies in rows of a target `height` pixels high.
+    static std::vector<Reach> ReachOf(const Piece& piece, const Mat4& toClip, int height);
     /// Paints the next rows, about `pixels` of them, and puts the picture to use once it is done.
     void PaintSome(const View& view, const PixelRect& wanted, GpuAssets& assets, int pixels = PixelsPerFrame);
     /// The part of the view's plane that a picture for `wanted` covers, with room to pan and zoom out.
