@@ -83,8 +83,9 @@ void BendLimb(const Skeleton& skeleton, const BodyPose& animated, BodyPose& pose
     const LimbBones bones = BonesOf(limb);
     const bool isStanding = !IsArm(limb) && goals.end.weight <= 0.0f;
     JointFrame end{target, animated[bones.end].rotation};
+    // The trunk the solver carries after a goal may leave a standing foot behind at any speed, so its heel is eased up.
     if (isStanding) {
-        end = RaiseHeelIntoReach(skeleton, pose, limb, end);
+        end = RaiseHeelIntoReach(skeleton, pose, limb, end, 1.0f, true);
     }
     TwoBoneIk{.limb = limb,
               .target = end.position,
