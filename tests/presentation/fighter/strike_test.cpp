@@ -381,6 +381,40 @@ TEST(GuardOpening, ClosesFromWhereTheArmIsSeen) {
     EXPECT_LT(sharpest, 0.06f);
 }
 
+// A body punch draws back past the lead guard that it parted, on the far side of the hand from the one that it came
+// in on. The guard must stay where it was opened to, not be swung round the arm to the other side in a few frames.
+TEST(GuardOpening, HoldsStillAsABodyPunchDrawsBack) {
+    using enum HumanBone;
+    using Core::FighterSize;
+    struct Case {
+        FighterAttackId strike;
+        FighterSize striker;
+        FighterSize guard;
+    };
+    for (const Case& c :
+         {Case{FighterAttackId::LeftHandLongFrontRightLiver, FighterSize::Large, FighterSize::Small},
+          Case{FighterAttackId::LeftHandLongFrontRightLiver, FighterSize::Normal, FighterSize::Small}}) {
+        Scene scene;
+        const Sparring sparring{scene, {c.striker, c.guard}};
+        sparring.Run(0.3);
+        sparring.Left().PlayAttackByArrayIndex(static_cast<int>(c.strike), Hit);
+        const Animator& guard = *sparring.Right().Parts().animator;
+        std::vector<std::array<Vec3, 2>> frames;
+        for (int frame = 0; frame < 60; ++frame) {
+            sparring.Step();
+            frames.push_back({guard.Bone(LeftLowerArm)->Position(), guard.Bone(LeftHand)->Position()});
+        }
+        float sharpest = 0.0f;
+        for (std::size_t frame = 2; frame < frames.size(); ++frame) {
+            for (std::size_t bone = 0; bone < 2; ++bone) {
+                const Vec3 carried = 2.0f * frames[frame - 1][bone] - frames[frame - 2][bone];
+                sharpest = std::max(sharpest, glm::distance(frames[frame][bone], carried));
+            }
+        }
+        EXPECT_LT(sharpest, 0.06f) << static_cast<int>(c.striker) << ' ' << static_cast<int>(c.guard);
+    }
+}
+
 // A big man's rear uppercut rises under a smaller man's lead forearm. The glove cleared out of its way must not be
 // sent on towards him, where it would end in his own shoulder as the arm follows the fist up.
 TEST(GuardOpening, NeverReachesIntoTheStrikersArm) {

@@ -132,12 +132,17 @@ std::vector<GuardPoint> GuardPointsOf(const FighterParts& defender, Limb arm) {
 }
 
 /// The hand's shift that clears the whole forearm and glove, on the side of `held` once the guard has opened, and
-/// with nothing of it along `toward`. With `madeUp`, what is taken away along `toward` is made up for across it.
+/// with nothing of it along `toward`. With `madeUp`, what is taken away along `toward` is made up for across it. A
+/// point that the shift `opened` already keeps clear needs nothing more.
 Vec3 ClearingShift(const BlowPath& path, const FighterParts& defender, Limb arm, const Vec3& held, const Vec3& toward,
-                   bool madeUp) {
+                   bool madeUp, const Vec3& opened = Vec3{0.0f}) {
     const Vec3 aside = (arm == Limb::LeftArm ? -1.0f : 1.0f) * defender.Model().Right();
     Vec3 shift{0.0f};
     for (const GuardPoint& point : GuardPointsOf(defender, arm)) {
+        if (glm::length(opened) > KeptSide &&
+            glm::length(path.Push(point.position + point.carried * opened, point.clearance, aside)) <= 0.0f) {
+            continue;
+        }
         Vec3 push = path.Push(point.position, point.clearance, aside, held) / point.carried;
         const Vec3 kept = push - std::max(0.0f, glm::dot(push, toward)) * toward;
         // The glove then clears the blow by as much, further across.
@@ -234,8 +239,8 @@ void GuardOpening::Follow(const Strike* blow, const FighterParts& guard, float s
     if (!limb) {
         _nearestGap.reset();
     }
-    const std::optional<BlowPath> path =
-        limb ? std::optional<BlowPath>{PathOf(*blow, *limb, HasArrived(*blow))} : std::nullopt;
+    const bool arrived = limb && HasArrived(*blow);
+    const std::optional<BlowPath> path = limb ? std::optional<BlowPath>{PathOf(*blow, *limb, arrived)} : std::nullopt;
     // Only a punch to the head keeps the side that the guard chose: it comes up or across in front of the gloves.
     // Under a body shot or a kick, the side kept can carry the hand on into the striker's own body.
     const bool keepsSide = limb && IsArm(*limb) && IsHead(blow->target);
@@ -254,10 +259,16 @@ void GuardOpening::Follow(const Strike* blow, const FighterParts& guard, float s
     // from the striker stays in its way, and the fist and the forearm pass through it. So the guard is moved as far
     // across instead.
     const bool madeUp = limb == Limb::LeftArm && blow->target == HitTarget::CenterJaw;
+    // A punch to the body draws back past the guard that it parted, on the far side of the hand from the one that it
+    // came in on: cleared from where the clip holds it, the hand would be swung round the arm to the other side. So on
+    // its way back, a guard already clear as it is held is left there.
+    const bool heldClears = arrived && IsArm(*limb) && !IsHead(blow->target);
     bool settled = true;
     for (const Limb arm : Arms) {
         const Vec3 side = keepsSide ? _held[arm] : Vec3{0.0f};
-        _held[arm] = path ? Widened(_held[arm], ClearingShift(*path, guard, arm, side, toward, madeUp)) : Vec3{0.0f};
+        _held[arm] = path ? Widened(_held[arm], ClearingShift(*path, guard, arm, side, toward, madeUp,
+                                                              heldClears ? _held[arm] : Vec3{0.0f}))
+                          : Vec3{0.0f};
         if (!path) {
             // The guard closes from where the hand is seen: a shift that grew past the arm's swing would otherwise
             // unwind unseen, and the hand would set off at full speed once it came within the swing.
