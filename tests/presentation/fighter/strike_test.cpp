@@ -357,34 +357,67 @@ TEST_F(StrikeTest, SizesNeverCompound) {
     EXPECT_FLOAT_EQ(attacker.Parts().Model().WorldScale().y, 0.9f);
 }
 
+/// Over the next `frames` frames, the farthest that the defender's lead forearm or glove lands from where its last two
+/// frames carried it: a jerk of the guard, as the eye sees it.
+float SharpestGuardJerk(const Sparring& sparring, int frames) {
+    using enum HumanBone;
+    const Animator& guard = *sparring.Right().Parts().animator;
+    std::vector<std::array<Vec3, 2>> seen;
+    for (int frame = 0; frame < frames; ++frame) {
+        sparring.Step();
+        seen.push_back({guard.Bone(LeftLowerArm)->Position(), guard.Bone(LeftHand)->Position()});
+    }
+    float sharpest = 0.0f;
+    for (std::size_t frame = 2; frame < seen.size(); ++frame) {
+        for (std::size_t bone = 0; bone < 2; ++bone) {
+            const Vec3 carried = 2.0f * seen[frame - 1][bone] - seen[frame - 2][bone];
+            sharpest = std::max(sharpest, glm::distance(seen[frame][bone], carried));
+        }
+    }
+    return sharpest;
+}
+
+/// Over the next `frames` frames, the deepest that the striker's `blows` go into the defender's forearms and gloves.
+float DeepestIntoTheGuard(const Sparring& sparring, std::initializer_list<HumanBone> blows, int frames) {
+    using enum HumanBone;
+    const auto shapes = [](const FighterParts& parts, std::initializer_list<HumanBone> bones) {
+        std::vector<Capsule> found;
+        for (const HumanBone bone : bones) {
+            found.push_back(parts.FindMuscle(parts.animator->Bone(bone))->DrawnShape());
+        }
+        return found;
+    };
+    float deepest = 0.0f;
+    for (int frame = 0; frame < frames; ++frame) {
+        sparring.Step();
+        for (const Capsule& blow : shapes(sparring.Left().Parts(), blows)) {
+            for (const Capsule& arm :
+                 shapes(sparring.Right().Parts(), {LeftLowerArm, LeftHand, RightLowerArm, RightHand})) {
+                const Capsule core{arm.from, arm.to, 0.0f};
+                for (int sample = 0; sample <= 8; ++sample) {
+                    const Vec3 point = glm::mix(blow.from, blow.to, sample / 8.0f);
+                    deepest =
+                        std::max(deepest, blow.radius + arm.radius - glm::distance(point, core.ClosestPoint(point)));
+                }
+            }
+        }
+    }
+    return deepest;
+}
+
 // A big man's rear uppercut parts the guard further than the arm can swing round its shoulder. Closing from that
 // shift, the forearm would hang where the swing holds it and then jump off at full speed.
 TEST(GuardOpening, ClosesFromWhereTheArmIsSeen) {
-    using enum HumanBone;
     Scene scene;
     const Sparring sparring{scene, {Core::FighterSize::Brute, Core::FighterSize::Brute}};
     sparring.Run(0.3);
     sparring.Left().PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::RightHandUppercutJaw), Miss);
-    const Animator& guard = *sparring.Right().Parts().animator;
-    std::vector<std::array<Vec3, 2>> frames;
-    for (int frame = 0; frame < 80; ++frame) {
-        sparring.Step();
-        frames.push_back({guard.Bone(LeftLowerArm)->Position(), guard.Bone(LeftHand)->Position()});
-    }
-    float sharpest = 0.0f;
-    for (std::size_t frame = 2; frame < frames.size(); ++frame) {
-        for (std::size_t bone = 0; bone < 2; ++bone) {
-            const Vec3 carried = 2.0f * frames[frame - 1][bone] - frames[frame - 2][bone];
-            sharpest = std::max(sharpest, glm::distance(frames[frame][bone], carried));
-        }
-    }
-    EXPECT_LT(sharpest, 0.06f);
+    EXPECT_LT(SharpestGuardJerk(sparring, 80), 0.06f);
 }
 
 // A body punch draws back past the lead guard that it parted, on the far side of the hand from the one that it came
 // in on. The guard must stay where it was opened to, not be swung round the arm to the other side in a few frames.
 TEST(GuardOpening, HoldsStillAsABodyPunchDrawsBack) {
-    using enum HumanBone;
     using Core::FighterSize;
     struct Case {
         FighterAttackId strike;
@@ -398,20 +431,8 @@ TEST(GuardOpening, HoldsStillAsABodyPunchDrawsBack) {
         const Sparring sparring{scene, {c.striker, c.guard}};
         sparring.Run(0.3);
         sparring.Left().PlayAttackByArrayIndex(static_cast<int>(c.strike), Hit);
-        const Animator& guard = *sparring.Right().Parts().animator;
-        std::vector<std::array<Vec3, 2>> frames;
-        for (int frame = 0; frame < 60; ++frame) {
-            sparring.Step();
-            frames.push_back({guard.Bone(LeftLowerArm)->Position(), guard.Bone(LeftHand)->Position()});
-        }
-        float sharpest = 0.0f;
-        for (std::size_t frame = 2; frame < frames.size(); ++frame) {
-            for (std::size_t bone = 0; bone < 2; ++bone) {
-                const Vec3 carried = 2.0f * frames[frame - 1][bone] - frames[frame - 2][bone];
-                sharpest = std::max(sharpest, glm::distance(frames[frame][bone], carried));
-            }
-        }
-        EXPECT_LT(sharpest, 0.06f) << static_cast<int>(c.striker) << ' ' << static_cast<int>(c.guard);
+        EXPECT_LT(SharpestGuardJerk(sparring, 60), 0.06f)
+            << static_cast<int>(c.striker) << ' ' << static_cast<int>(c.guard);
     }
 }
 
@@ -451,31 +472,8 @@ TEST(GuardOpening, KeepsTheSideItClearedAHeadPunchOn) {
     const Sparring sparring{scene, {Core::FighterSize::Small, Core::FighterSize::Brute}};
     sparring.Run(0.3);
     sparring.Left().PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::LeftHandShortLeftJaw), Hit);
-    const FighterParts& striker = sparring.Left().Parts();
-    const FighterParts& guard = sparring.Right().Parts();
-    const auto shapes = [](const FighterParts& parts, std::initializer_list<HumanBone> bones) {
-        std::vector<Capsule> found;
-        for (const HumanBone bone : bones) {
-            found.push_back(parts.FindMuscle(parts.animator->Bone(bone))->DrawnShape());
-        }
-        return found;
-    };
     using enum HumanBone;
-    float deepest = 0.0f;
-    for (int frame = 0; frame < 40; ++frame) {
-        sparring.Step();
-        for (const Capsule& blow : shapes(striker, {LeftLowerArm, LeftHand})) {
-            for (const Capsule& arm : shapes(guard, {LeftLowerArm, LeftHand, RightLowerArm, RightHand})) {
-                const Capsule core{arm.from, arm.to, 0.0f};
-                for (int sample = 0; sample <= 8; ++sample) {
-                    const Vec3 point = glm::mix(blow.from, blow.to, sample / 8.0f);
-                    deepest =
-                        std::max(deepest, blow.radius + arm.radius - glm::distance(point, core.ClosestPoint(point)));
-                }
-            }
-        }
-    }
-    EXPECT_LT(deepest, 0.04f);
+    EXPECT_LT(DeepestIntoTheGuard(sparring, {LeftLowerArm, LeftHand}, 40), 0.04f);
 }
 
 // The lead uppercut rises up the middle, close in front of the gloves. A guard only held back from the striker stays
@@ -487,30 +485,8 @@ TEST(GuardOpening, ClearsTheLeadUppercutGoingPast) {
         const Sparring sparring{scene, {size, size}};
         sparring.Run(0.3);
         sparring.Left().PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::LeftHandUppercutJaw), Miss);
-        const FighterParts& striker = sparring.Left().Parts();
-        const FighterParts& guard = sparring.Right().Parts();
-        const auto shapes = [](const FighterParts& parts) {
-            std::vector<Capsule> found;
-            for (const HumanBone bone : {LeftLowerArm, LeftHand, RightLowerArm, RightHand}) {
-                found.push_back(parts.FindMuscle(parts.animator->Bone(bone))->DrawnShape());
-            }
-            return found;
-        };
-        float deepest = 0.0f;
-        for (int frame = 0; frame < 40; ++frame) {
-            sparring.Step();
-            for (const Capsule& blow : shapes(striker)) {
-                for (const Capsule& arm : shapes(guard)) {
-                    const Capsule core{arm.from, arm.to, 0.0f};
-                    for (int sample = 0; sample <= 8; ++sample) {
-                        const Vec3 point = glm::mix(blow.from, blow.to, sample / 8.0f);
-                        deepest = std::max(deepest,
-                                           blow.radius + arm.radius - glm::distance(point, core.ClosestPoint(point)));
-                    }
-                }
-            }
-        }
-        EXPECT_LT(deepest, 0.04f) << static_cast<int>(size);
+        EXPECT_LT(DeepestIntoTheGuard(sparring, {LeftLowerArm, LeftHand, RightLowerArm, RightHand}, 40), 0.04f)
+            << static_cast<int>(size);
     }
 }
 
