@@ -476,17 +476,29 @@ TEST(GuardOpening, KeepsTheSideItClearedAHeadPunchOn) {
     EXPECT_LT(DeepestIntoTheGuard(sparring, {LeftLowerArm, LeftHand}, 40), 0.04f);
 }
 
-// The lead uppercut rises up the middle, close in front of the gloves. A guard only held back from the striker stays
-// in its way, and the fist and forearm pass through the gloves as it goes by.
-TEST(GuardOpening, ClearsTheLeadUppercutGoingPast) {
+// An uppercut rises up the middle, close in front of the gloves, its forearm swinging up from under the guard to
+// stand beneath the chin. A guard only held back from the striker, or cleared of the fist's line alone, stays in its
+// way, and the fist and forearm pass through the gloves as it goes by.
+TEST(GuardOpening, ClearsAnUppercutGoingPast) {
     using enum HumanBone;
-    for (const Core::FighterSize size : {Core::FighterSize::Normal, Core::FighterSize::Brute}) {
+    using Core::FighterSize;
+    struct Case {
+        FighterAttackId strike;
+        FighterSize striker;
+        FighterSize guard;
+        AttackOutcome outcome;
+    };
+    for (const Case& c : {Case{FighterAttackId::LeftHandUppercutJaw, FighterSize::Normal, FighterSize::Normal, Miss},
+                          Case{FighterAttackId::LeftHandUppercutJaw, FighterSize::Brute, FighterSize::Brute, Miss},
+                          Case{FighterAttackId::LeftHandUppercutJaw, FighterSize::Brute, FighterSize::Normal, Hit},
+                          Case{FighterAttackId::RightHandUppercutJaw, FighterSize::Normal, FighterSize::Brute, Hit},
+                          Case{FighterAttackId::RightHandUppercutJaw, FighterSize::Large, FighterSize::Large, Hit}}) {
         Scene scene;
-        const Sparring sparring{scene, {size, size}};
+        const Sparring sparring{scene, {c.striker, c.guard}};
         sparring.Run(0.3);
-        sparring.Left().PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::LeftHandUppercutJaw), Miss);
-        EXPECT_LT(DeepestIntoTheGuard(sparring, {LeftLowerArm, LeftHand, RightLowerArm, RightHand}, 40), 0.04f)
-            << static_cast<int>(size);
+        sparring.Left().PlayAttackByArrayIndex(static_cast<int>(c.strike), c.outcome);
+        EXPECT_LT(DeepestIntoTheGuard(sparring, {LeftLowerArm, LeftHand, RightLowerArm, RightHand}, 45), 0.04f)
+            << static_cast<int>(c.strike) << ' ' << static_cast<int>(c.striker) << ' ' << static_cast<int>(c.guard);
     }
 }
 

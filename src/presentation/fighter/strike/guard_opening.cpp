@@ -78,8 +78,10 @@ struct BlowPath {
 };
 
 /// The way that is left to where the blow lands counts until it gets there: on the way back, the line from the
-/// fist to the spot that it struck runs through the guard that folds over the spot.
-BlowPath PathOf(const Strike& strike, Limb limb, bool arrived) {
+/// fist to the spot that it struck runs through the guard that folds over the spot. With `rising`, the forearm's way
+/// counts too: an uppercut's forearm swings up from below the guard to stand under the chin, and the guard that only
+/// clears the fist's line is still in the forearm's way as it comes up.
+BlowPath PathOf(const Strike& strike, Limb limb, bool arrived, bool rising) {
     const Animator& attacker = *strike.attacker.animator;
     const LimbBones bones = BonesOf(limb);
     const Vec3 tip = strike.StrikePoint();
@@ -93,6 +95,9 @@ BlowPath PathOf(const Strike& strike, Limb limb, bool arrived) {
     }
     if (!arrived) {
         path.segments.emplace_back(tip, strike.ContactPoint());
+        if (rising) {
+            path.segments.emplace_back(attacker.Bone(bones.middle)->Position(), strike.ContactPoint());
+        }
     }
     for (const Limb arm : Arms) {
         if (arm != limb) {
@@ -240,7 +245,9 @@ void GuardOpening::Follow(const Strike* blow, const FighterParts& guard, float s
         _nearestGap.reset();
     }
     const bool arrived = limb && HasArrived(*blow);
-    const std::optional<BlowPath> path = limb ? std::optional<BlowPath>{PathOf(*blow, *limb, arrived)} : std::nullopt;
+    const bool uppercut = limb && IsArm(*limb) && blow->target == HitTarget::CenterJaw;
+    const std::optional<BlowPath> path =
+        limb ? std::optional<BlowPath>{PathOf(*blow, *limb, arrived, uppercut)} : std::nullopt;
     // Only a punch to the head keeps the side that the guard chose: it comes up or across in front of the gloves.
     // Under a body shot or a kick, the side kept can carry the hand on into the striker's own body.
     const bool keepsSide = limb && IsArm(*limb) && IsHead(blow->target);
@@ -258,7 +265,7 @@ void GuardOpening::Follow(const Strike* blow, const FighterParts& guard, float s
     // The lead uppercut rises up the middle, between the gloves and close in front of them: a glove only held back
     // from the striker stays in its way, and the fist and the forearm pass through it. So the guard is moved as far
     // across instead.
-    const bool madeUp = limb == Limb::LeftArm && blow->target == HitTarget::CenterJaw;
+    const bool madeUp = uppercut && limb == Limb::LeftArm;
     // A punch to the body draws back past the guard that it parted, on the far side of the hand from the one that it
     // came in on: cleared from where the clip holds it, the hand would be swung round the arm to the other side. So on
     // its way back, a guard already clear as it is held is left there.
