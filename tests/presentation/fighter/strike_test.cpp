@@ -505,34 +505,38 @@ TEST(GuardOpening, ClearsAnUppercutGoingPast) {
 // A small man's jab cannot reach a big man's jaw from where his clip holds his shoulder. He must rise and lean in as
 // he throws it; were the trunk carried only once the arm ran out of length, his whole body would leap in the last
 // frames and his feet would be torn off the floor.
+// A knockout rises too, short of the last two centimetres that the fist's own push carries the trunk over.
 TEST(StrikeReach, RisesIntoAHigherTargetAsThePunchSetsOff) {
-    Scene scene;
-    const Sparring sparring{scene, {Core::FighterSize::Small, Core::FighterSize::Brute}};
-    sparring.Run(0.3);
-    const Animator& striker = *sparring.Left().Parts().animator;
-    const float standingHips = striker.Bone(HumanBone::Hips)->Position().y;
-    sparring.Left().PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::LeftHandShortLeftJaw), Hit);
-    using enum HumanBone;
-    constexpr std::array Watched{Hips, LeftFoot, RightFoot, LeftToes, RightToes};
-    std::vector<std::array<Vec3, Watched.size()>> frames;
-    float highestHips = standingHips;
-    for (int frame = 0; frame < 40; ++frame) {
-        sparring.Step();
-        auto& seen = frames.emplace_back();
-        for (std::size_t bone = 0; bone < Watched.size(); ++bone) {
-            seen[bone] = striker.Bone(Watched[bone])->Position();
+    for (const AttackOutcome outcome : {Hit, Knockout}) {
+        SCOPED_TRACE(EnumName(outcome));
+        Scene scene;
+        const Sparring sparring{scene, {Core::FighterSize::Small, Core::FighterSize::Brute}};
+        sparring.Run(0.3);
+        const Animator& striker = *sparring.Left().Parts().animator;
+        const float standingHips = striker.Bone(HumanBone::Hips)->Position().y;
+        sparring.Left().PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::LeftHandShortLeftJaw), outcome);
+        using enum HumanBone;
+        constexpr std::array Watched{Hips, LeftFoot, RightFoot, LeftToes, RightToes};
+        std::vector<std::array<Vec3, Watched.size()>> frames;
+        float highestHips = standingHips;
+        for (int frame = 0; frame < 40; ++frame) {
+            sparring.Step();
+            auto& seen = frames.emplace_back();
+            for (std::size_t bone = 0; bone < Watched.size(); ++bone) {
+                seen[bone] = striker.Bone(Watched[bone])->Position();
+            }
+            highestHips = std::max(highestHips, seen[0].y);
         }
-        highestHips = std::max(highestHips, seen[0].y);
-    }
-    float sharpest = 0.0f;
-    for (std::size_t frame = 2; frame < frames.size(); ++frame) {
-        for (std::size_t bone = 0; bone < Watched.size(); ++bone) {
-            const Vec3 carried = 2.0f * frames[frame - 1][bone] - frames[frame - 2][bone];
-            sharpest = std::max(sharpest, glm::distance(frames[frame][bone], carried));
+        float sharpest = 0.0f;
+        for (std::size_t frame = 2; frame < frames.size(); ++frame) {
+            for (std::size_t bone = 0; bone < Watched.size(); ++bone) {
+                const Vec3 carried = 2.0f * frames[frame - 1][bone] - frames[frame - 2][bone];
+                sharpest = std::max(sharpest, glm::distance(frames[frame][bone], carried));
+            }
         }
+        EXPECT_GT(highestHips - standingHips, 0.05f);
+        EXPECT_LT(sharpest, 0.08f); // 0.13 m when the trunk waits for the arm
     }
-    EXPECT_GT(highestHips - standingHips, 0.05f);
-    EXPECT_LT(sharpest, 0.08f); // 0.13 m when the trunk waits for the arm
 }
 
 // A small man cannot bring his heel down on a giant's forehead without leaving the floor, so his axe kick comes down on

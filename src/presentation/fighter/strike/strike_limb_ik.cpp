@@ -5,6 +5,7 @@
 #include "platform/scene/transform.h"
 #include "presentation/fighter/anatomy/fighter_foot_ik_utility.h"
 #include "presentation/fighter/anatomy/ik_goals.h"
+#include "presentation/fighter/strike/standing_knockout.h"
 
 #include <algorithm>
 
@@ -18,6 +19,9 @@ constexpr float TrunkGiveSoftness = 0.05f; ///< Metres.
 /// A kicking leg straightens far faster than an arm, so the hips must start to follow it well before full stretch, or
 /// the whole body leaps after the foot in the frame before it lands.
 constexpr float KickTrunkGiveSoftness = 0.2f; ///< Metres.
+/// How much of a knockout's shortfall of reach the fist's last push carries the trunk over, as it does within reach:
+/// enough to keep the push that the fall is tuned to, too little to leap.
+constexpr float KnockoutCarry = 0.02f; ///< Metres.
 
 void Shift(IkEffector& effector, const Vec3& offset, float weight) {
     SetGoalPosition(effector, effector.bone->Position() + offset, weight);
@@ -103,9 +107,10 @@ void StrikeLimbIk::Aim(float normalizedTime) const {
         BendToward(bend, bend.middleBone->Position(), weight * definition.bendPlane.Weight());
     }
     AimEnd(SteeringPoint(), weight);
-    // A knockout's fall is tuned to the push of the fist as it lands, which the carry of the trunk in the last frames
-    // is a part of: a knockout keeps that carry.
-    if (limb && _clipShoulder && _strike.outcome != AttackOutcome::Knockout) {
+    // A body shot's knockout keeps the fist's whole carry: aimed low, it falls short by little, and the fold that it
+    // starts is tuned to that push.
+    const bool keepsCarry = _strike.outcome == AttackOutcome::Knockout && KnockoutFallOf(definition.target).feetHeld;
+    if (limb && _clipShoulder && !keepsCarry) {
         RiseIntoReach(*limb, weight);
     }
 }
@@ -113,11 +118,15 @@ void StrikeLimbIk::Aim(float normalizedTime) const {
 // A target beyond the arm's reach at the blow, such as a taller man's head, makes the solver carry the trunk after the
 // fist. Left to the fist alone, that carry comes in the last frames of the punch, a leap of the whole body. So the
 // trunk rises and leans in with the aim instead, by what the clip's shoulder would fall short at the blow, and settles
-// back as the aim lets go.
+// back as the aim lets go. A knockout's fall is tuned to the push of the fist as it lands, which the carry of the trunk
+// in the last frames is a part of: a knockout leaves the last few centimetres of the shortfall to that carry, as much
+// as a blow just within reach has, and rises into the rest.
 void StrikeLimbIk::RiseIntoReach(Limb arm, float weight) const {
     const Transform& model = _strike.attacker.Model();
     const Vec3 toTarget = model.InverseTransformPoint(_strike.ContactPoint()) - *_clipShoulder;
-    const float shortfall = glm::length(toTarget) - FirmReachOf(_strike.attacker.animator->GetSkeleton(), arm);
+    const float carried = _strike.outcome == AttackOutcome::Knockout ? KnockoutCarry : 0.0f;
+    const float shortfall =
+        glm::length(toTarget) - FirmReachOf(_strike.attacker.animator->GetSkeleton(), arm) - carried;
     IkEffector& body = _strike.attacker.ik->GetEffector(Effector::Body);
     if (shortfall <= 0.0f || weight <= 0.0f) {
         body.positionWeight = 0.0f;
