@@ -349,8 +349,9 @@ constexpr float RunCornerRadius = 0.55f;
 /// he faces as he sets off, so that his first strides do not drag his feet sideways.
 constexpr float RunCornerCut = 0.14f;
 /// Degrees a second, each second, by which a runner's turn gathers and sheds. His feet reach far from his root in the
-/// run, so a turn that gathers faster flings them round the corner in a jerk.
-constexpr float RunTurnAcceleration = 3000;
+/// run, so a turn that gathers faster flings them round the corner in a jerk: a big man's toes, leaving the canvas as
+/// he comes into the bend, were flicked off their way.
+constexpr float RunTurnAcceleration = 2200;
 /// Metres ahead along his way at which a runner looks for the way to face: he starts to turn as he comes to a corner,
 /// not once he is in it, and so spreads his turn over the whole corner instead of swinging round at its end.
 constexpr float RunLookAhead = 1.0f;
