@@ -169,6 +169,17 @@ TEST_F(StageWalksTest, APlayerOffHisMarkWalksBackOnToItWithoutSlidingHisFeet) {
     EXPECT_LT(slides.Longest(), 0.03f);
 }
 
+// A fighter put into his stance as his walk to his mark begins, a few centimetres from where the fight left him,
+// keeps his feet where they stood and steps them after it: snapped with the stance, both soles jump along the canvas.
+TEST_F(StageWalksTest, AStancePutOnAsTheWalkBeginsStepsTheFeetAfterIt) {
+    sparring.Run(0.5);
+    const Vec3 shifted = walks.marks.left.position + Vec3{0.06f, 0, 0};
+    FootSlides slides(player);
+    Play(walks.MoveToMarks({player, {}}, [&] { player.GetTransform().SetPosition(shifted); }), [&] { slides.Watch(); });
+    EXPECT_EQ(player.GetTransform().Position(), walks.marks.left.position);
+    EXPECT_LT(slides.Longest(), 0.03f);
+}
+
 /// The fight camera as it frames the stage between fights: 2.2 m each side of the centre of the canvas.
 void AddGameCamera(Scene& scene) {
     Transform& place = scene.CreateObject("Camera").GetTransform();

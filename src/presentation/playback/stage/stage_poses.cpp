@@ -50,12 +50,16 @@ Routine StagePoses::PrepareFightResult(Fight::FightResult result) const {
 
     BySide<Handle<GameObject>> walkers;
     for (const FightSide side : {Left, Right}) {
-        if (side == Left || finished != Right) {
-            fighters[side].interaction->PrepareForSlotMovement();
+        if (side == Left || finished != Right)
             walkers[side] = fighters[side].Object();
-        }
     }
-    co_await walks.MoveToMarks(walkers);
+    // Their stance is put on them with their feet held where the fight left them, so that the feet step into it.
+    co_await walks.MoveToMarks(walkers, [&] {
+        for (const FightSide side : {Left, Right}) {
+            if (walkers[side])
+                fighters[side].interaction->PrepareForSlotMovement();
+        }
+    });
 }
 
 std::optional<FightSide> StagePoses::FinishedSide(const Fight::FightResult& result) const {

@@ -86,6 +86,10 @@ public:
     bool hold = true;
 
     bool AreFree() const { return _ik == nullptr || _feet.AreFree(); }
+    void PlantWhereTheyStand() {
+        if (_ik != nullptr)
+            _feet.PlantWhereTheyStand(*_animator);
+    }
     void LetGoAtOnce() {
         if (_ik != nullptr)
             _feet.LetGoAtOnce(*_ik);
@@ -528,7 +532,7 @@ Routine StageWalks::CarryOff(Handle<GameObject> fighter, Handle<GameObject> stay
     co_await Carry(fighter, wayOf(turn), limbs, fromCentre, turn, deadline, seconds);
 }
 
-Routine StageWalks::MoveToMarks(BySide<Handle<GameObject>> fighters) const {
+Routine StageWalks::MoveToMarks(BySide<Handle<GameObject>> fighters, std::function<void()> ready) const {
     const Time& time = fighters.left->GetScene().GetTime();
     // One who drifts sideways onto his mark has his flat feet held, and they step after him: his walk only goes
     // forward or back.
@@ -539,6 +543,14 @@ Routine StageWalks::MoveToMarks(BySide<Handle<GameObject>> fighters) const {
         if (!fighters[side])
             continue;
         feet[side].emplace(*fighters[side]);
+        if (ready)
+            feet[side]->PlantWhereTheyStand();
+    }
+    if (ready)
+        ready();
+    for (const FightSide side : {FightSide::Left, FightSide::Right}) {
+        if (!fighters[side])
+            continue;
         feet[side]->hold = DriftsSideways(fighters[side]->GetTransform(), marks[side]);
         drifts |= feet[side]->hold;
     }

@@ -3,6 +3,8 @@
 #include "platform/scene/routine.h"
 #include "presentation/playback/sequence/fight_participants.h"
 
+#include <functional>
+
 namespace Varkos::Fighter {
 
 /// Where a fighter stands, and which way he faces, before and after a fight.
@@ -40,8 +42,9 @@ struct StageWalks {
     /// meet, within a second whatever the distance. One who lies is laid out straight along the lane, his limbs
     /// gathered, and follows the one who stays as closely as his shape allows, which keeps him off the fence.
     Routine MoveOutgoing(Handle<GameObject> fighter, Handle<GameObject> stayer, OutgoingGait gait) const;
-    /// Walks each fighter that is given to his mark.
-    Routine MoveToMarks(BySide<Handle<GameObject>> fighters) const;
+    /// Walks each fighter that is given to his mark. `ready`, if given, readies them to walk once their feet are held
+    /// where they stand: a pose that it puts them in has their feet step after it instead of jumping.
+    Routine MoveToMarks(BySide<Handle<GameObject>> fighters, std::function<void()> ready = {}) const;
 
 private:
     /// Puts him on his mark, and lets the walk's last pose fade into his stance where he stands.

@@ -39,6 +39,16 @@ void FootPlants::Begin(const Animator& animator) {
     _right.Free();
 }
 
+void FootPlants::PlantWhereTheyStand(const Animator& animator) {
+    for (const HumanBone bone : {HumanBone::LeftFoot, HumanBone::RightFoot}) {
+        Foot& foot = bone == HumanBone::LeftFoot ? _left : _right;
+        const Transform& ankle = *animator.Bone(bone);
+        foot.Free();
+        foot.planted = ankle.Position();
+        foot.plantedRotation = ankle.Rotation();
+    }
+}
+
 void FootPlants::Apply(const Animator& animator, FullBodyIk& ik, float deltaTime, bool hold) {
     const bool standing = hold && animator.Bone(HumanBone::Hips)->Position().y > StandingHipsShare * _standingHips;
     ApplyFoot(_left, HumanBone::LeftFoot, animator, ik, deltaTime, standing);

@@ -18,6 +18,9 @@ class FootPlants {
 public:
     /// Takes the heights of his feet and hips as he stands now as those of a flat foot and of a standing body.
     void Begin(const Animator& animator);
+    /// Holds both feet where they stand now, before a pose that moves them is put on the body: they step after it
+    /// instead of jumping with it.
+    void PlantWhereTheyStand(const Animator& animator);
 
     /// Before the IK solves, on the pose as animated, and after every other goal of the frame is set: a foot that
     /// has another goal than the one set here is left to it. Once he is no longer on his feet, or `hold` is false,
