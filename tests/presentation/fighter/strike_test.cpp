@@ -436,6 +436,27 @@ TEST(GuardOpening, HoldsStillAsABodyPunchDrawsBack) {
     }
 }
 
+// A head punch drawing back past the guard that it parted asks the hand to move again. The fist goes back more slowly
+// than it came in, and a glove sent off after it at the speed that cleared the punch is seen to jump.
+TEST(GuardOpening, EasesAsideAsAHeadPunchDrawsBack) {
+    using Core::FighterSize;
+    struct Case {
+        FighterAttackId strike;
+        FighterSize striker;
+        FighterSize guard;
+    };
+    for (const Case& c : {Case{FighterAttackId::LeftHandShortLeftJaw, FighterSize::Normal, FighterSize::Brute},
+                          Case{FighterAttackId::LeftHandShortLeftJaw, FighterSize::Small, FighterSize::Large},
+                          Case{FighterAttackId::RightHandUppercutJaw, FighterSize::Large, FighterSize::Large}}) {
+        Scene scene;
+        const Sparring sparring{scene, {c.striker, c.guard}};
+        sparring.Run(0.3);
+        sparring.Left().PlayAttackByArrayIndex(static_cast<int>(c.strike), Hit);
+        EXPECT_LT(SharpestGuardJerk(sparring, 60), 0.06f)
+            << static_cast<int>(c.strike) << ' ' << static_cast<int>(c.striker) << ' ' << static_cast<int>(c.guard);
+    }
+}
+
 // A big man's rear uppercut rises under a smaller man's lead forearm. The glove cleared out of its way must not be
 // sent on towards him, where it would end in his own shoulder as the arm follows the fist up.
 TEST(GuardOpening, NeverReachesIntoTheStrikersArm) {

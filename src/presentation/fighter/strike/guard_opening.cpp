@@ -170,6 +170,9 @@ constexpr float OpenSeconds = 0.02f;
 /// would otherwise jerk as it sets off.
 constexpr float CloseSeconds = 0.11f;
 constexpr float MaxHandSpeed = 4.0f;
+/// Once the blow is on its way back, the fist goes more slowly than it came in, and a glove that it still asks to move
+/// is eased after it: sent off at the speed that cleared the blow coming in, the glove is seen to jump.
+constexpr float MaxHandSpeedBack = 3.0f;
 /// The elbow swings the whole forearm round with it, so it is kept slower than the hand.
 constexpr float MaxElbowSpeed = 1.0f;
 /// How near the blow comes to its spot when it gets there: a wind-up that draws it back before it flies is not that.
@@ -284,7 +287,7 @@ void GuardOpening::Follow(const Strike* blow, const FighterParts& guard, float s
             _shift[arm] = KeptInSwing(hand, _shift[arm], shoulder);
         }
         _shift[arm] = SmoothDamp(_shift[arm], _held[arm], _velocity[arm], limb ? OpenSeconds : CloseSeconds,
-                                 MaxHandSpeed, seconds);
+                                 arrived ? MaxHandSpeedBack : MaxHandSpeed, seconds);
         _elbowHeld[arm] = path ? Widened(_elbowHeld[arm], ElbowClearingShift(*path, guard, arm)) : Vec3{0.0f};
         _elbowShift[arm] = SmoothDamp(_elbowShift[arm], _elbowHeld[arm], _elbowVelocity[arm],
                                       limb ? OpenSeconds : CloseSeconds, MaxElbowSpeed, seconds);
