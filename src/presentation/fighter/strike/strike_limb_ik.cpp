@@ -8,6 +8,7 @@
 #include "presentation/fighter/strike/standing_knockout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Varkos::Fighter {
 namespace {
@@ -22,6 +23,9 @@ constexpr float KickTrunkGiveSoftness = 0.2f; ///< Metres.
 /// How much of a knockout's shortfall of reach the fist's last push carries the trunk over, as it does within reach:
 /// enough to keep the push that the fall is tuned to, too little to leap.
 constexpr float KnockoutCarry = 0.02f; ///< Metres.
+/// The share of the wind-up, from the start of the aim, that a blocked blow spends aimed at its target before it turns
+/// onto the rising block.
+constexpr float BlockTurnShare = 0.3f;
 
 void Shift(IkEffector& effector, const Vec3& offset, float weight) {
     SetGoalPosition(effector, effector.bone->Position() + offset, weight);
@@ -99,14 +103,14 @@ void StrikeLimbIk::Aim(float normalizedTime) const {
     const float weight = definition.EvaluateIK(normalizedTime);
     const std::optional<Limb> limb = GetLimb(definition.attackingBodyPart);
     if (limb && GetStrikeBone(definition.attackingBodyPart) == BonesOf(*limb).middle) {
-        AimMiddleJoint(*limb, SteeringPoint(), weight);
+        AimMiddleJoint(*limb, SteeringPoint(normalizedTime), weight);
         return;
     }
     if (limb) {
         BendConstraint& bend = _strike.attacker.ik->GetBend(*limb);
         BendToward(bend, bend.middleBone->Position(), weight * definition.bendPlane.Weight());
     }
-    AimEnd(SteeringPoint(), weight);
+    AimEnd(SteeringPoint(normalizedTime), weight);
     // A body shot's knockout keeps the fist's whole carry: aimed low, it falls short by little, and the fold that it
     // starts is tuned to that push.
     const bool keepsCarry = _strike.outcome == AttackOutcome::Knockout && KnockoutFallOf(definition.target).feetHeld;
@@ -138,12 +142,27 @@ void StrikeLimbIk::RiseIntoReach(Limb arm, float weight) const {
 
 // Pulling straight at the target would drag the limb out of its wind-up and rob the blow of its snap. So the path of
 // the clip is only shifted by what it would miss by.
-Vec3 StrikeLimbIk::SteeringPoint() const {
+Vec3 StrikeLimbIk::SteeringPoint(float normalizedTime) const {
     if (!_clipContactPoint) {
-        return _strike.ContactPoint();
+        return GoalPoint(normalizedTime);
     }
     const Vec3 alongPath = _strike.StrikePoint() - _strike.attacker.Model().TransformPoint(*_clipContactPoint);
-    return _strike.ContactPoint() + alongPath;
+    return GoalPoint(normalizedTime) + alongPath;
+}
+
+// A block rises to meet the blow while the blow is still wound up, and its point sweeps far and fast: a fist steered
+// after it from the start of the aim would fling the folded arm about. So the wind-up steers at the target the blow
+// was thrown at, and turns onto the block only later in it.
+Vec3 StrikeLimbIk::GoalPoint(float normalizedTime) const {
+    const AttackDefinition& definition = _strike.Definition();
+    if (!_strike.blockContact.IsValid() || !_clipShoulder) {
+        return _strike.ContactPoint();
+    }
+    const float turnStart = std::lerp(definition.ikStart, definition.contactTime, BlockTurnShare);
+    const float turn = normalizedTime >= definition.contactTime
+                           ? 1.0f
+                           : SmoothStep(InverseLerp(turnStart, definition.contactTime, normalizedTime));
+    return glm::mix(_strike.aimPoint, _strike.ContactPoint(), turn);
 }
 
 // An elbow or a knee has no effector of its own: the whole limb shifts, bent toward the point.

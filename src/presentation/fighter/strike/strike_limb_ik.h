@@ -13,7 +13,8 @@ public:
     void Aim(float normalizedTime) const;
 
 private:
-    Vec3 SteeringPoint() const;
+    Vec3 SteeringPoint(float normalizedTime) const;
+    Vec3 GoalPoint(float normalizedTime) const;
     void AimMiddleJoint(Limb limb, const Vec3& point, float weight) const;
     void AimEnd(const Vec3& point, float weight) const;
     void RiseIntoReach(Limb arm, float weight) const;
