@@ -202,7 +202,7 @@ template <bool IsWide, class Span>
 /// `xEnd` whose centres lie inside it. A centre on an edge belongs to the triangle on the edge's left or upper side
 /// (seen with y up), so that a pixel on an edge between two triangles is drawn once. Either winding is drawn.
 template <class Span>
-void ForEachSpan(const RasterPoint (&corners)[3], const PixelRect& clip, Span&& span) {
+[[gnu::always_inline]] inline void ForEachSpan(const RasterPoint (&corners)[3], const PixelRect& clip, Span&& span) {
     constexpr int Shift = Raster::SubpixelShift;
     constexpr std::int64_t Step = Raster::SubpixelSteps;
     constexpr std::int64_t Half = Step / 2;
