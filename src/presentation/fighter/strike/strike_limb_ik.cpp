@@ -26,6 +26,8 @@ constexpr float KnockoutCarry = 0.02f; ///< Metres.
 /// The share of the wind-up, from the start of the aim, that a blocked blow spends aimed at its target before it turns
 /// onto the rising block.
 constexpr float BlockTurnShare = 0.3f;
+/// The share of a knockout punch's release for which the fist keeps the lift that carried it to a taller man's head.
+constexpr float KnockoutLiftHold = 0.2f;
 
 void Shift(IkEffector& effector, const Vec3& offset, float weight) {
     SetGoalPosition(effector, effector.bone->Position() + offset, weight);
@@ -110,7 +112,7 @@ void StrikeLimbIk::Aim(float normalizedTime) const {
         BendConstraint& bend = _strike.attacker.ik->GetBend(*limb);
         BendToward(bend, bend.middleBone->Position(), weight * definition.bendPlane.Weight());
     }
-    AimEnd(SteeringPoint(normalizedTime), weight);
+    AimEnd(SteeringPoint(normalizedTime), normalizedTime, weight);
     // A body shot's knockout keeps the fist's whole carry: aimed low, it falls short by little, and the fold that it
     // starts is tuned to that push.
     const bool keepsCarry = _strike.outcome == AttackOutcome::Knockout && KnockoutFallOf(definition.target).feetHeld;
@@ -165,6 +167,21 @@ Vec3 StrikeLimbIk::GoalPoint(float normalizedTime) const {
     return glm::mix(_strike.aimPoint, _strike.ContactPoint(), turn);
 }
 
+// A punch that knocks a man out leaves his guard hanging where it stood, just under the fist that it lifted to his
+// head: let down as it is drawn back, the fist would come back through his gloves. So it holds its lift for a while
+// and lets it down only in the last of the release, still by the aim's end. A body shot's fall folds over the fist,
+// and keeps the plain release.
+float StrikeLimbIk::KnockoutLiftHeld(float lift, float normalizedTime, float weight) const {
+    const AttackDefinition& definition = _strike.Definition();
+    const bool headKnockout = _strike.outcome == AttackOutcome::Knockout && !KnockoutFallOf(definition.target).feetHeld;
+    if (!headKnockout || !_clipShoulder || lift <= 0.0f || weight <= 0.0f || normalizedTime <= definition.contactTime) {
+        return 1.0f;
+    }
+    const float holdEnd = std::lerp(definition.contactTime, definition.ikEnd, KnockoutLiftHold);
+    const float held = SmoothStep(InverseLerp(definition.ikEnd, holdEnd, normalizedTime));
+    return std::max(1.0f, held / weight);
+}
+
 // An elbow or a knee has no effector of its own: the whole limb shifts, bent toward the point.
 void StrikeLimbIk::AimMiddleJoint(Limb limb, const Vec3& point, float weight) const {
     FullBodyIk& ik = *_strike.attacker.ik;
@@ -174,7 +191,7 @@ void StrikeLimbIk::AimMiddleJoint(Limb limb, const Vec3& point, float weight) co
     Shift(ik.GetEffector(EndEffectorOf(limb)), offset, weight);
 }
 
-void StrikeLimbIk::AimEnd(const Vec3& point, float weight) const {
+void StrikeLimbIk::AimEnd(const Vec3& point, float normalizedTime, float weight) const {
     const AttackDefinition& definition = _strike.Definition();
     const AttackingBodyPart part = definition.attackingBodyPart;
     IkEffector& effector = _strike.attacker.ik->GetEffector(EffectorOf(part));
@@ -192,7 +209,9 @@ void StrikeLimbIk::AimEnd(const Vec3& point, float weight) const {
         }
         return;
     }
-    Shift(effector, ClampLength(point - _strike.StrikePoint(), maxCorrection), weight);
+    Vec3 offset = ClampLength(point - _strike.StrikePoint(), maxCorrection);
+    offset.y *= KnockoutLiftHeld(offset.y, normalizedTime, weight);
+    Shift(effector, offset, weight);
     if (part != AttackingBodyPart::Head) {
         // Were the hand or foot to turn with its limb, its tip would leave the point.
         SetGoalRotation(effector, effector.bone->Rotation(), weight);

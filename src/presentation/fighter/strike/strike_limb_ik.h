@@ -16,7 +16,9 @@ private:
     Vec3 SteeringPoint(float normalizedTime) const;
     Vec3 GoalPoint(float normalizedTime) const;
     void AimMiddleJoint(Limb limb, const Vec3& point, float weight) const;
-    void AimEnd(const Vec3& point, float weight) const;
+    void AimEnd(const Vec3& point, float normalizedTime, float weight) const;
+    /// What a knockout's release multiplies the fist's upward correction by.
+    float KnockoutLiftHeld(float lift, float normalizedTime, float weight) const;
     void RiseIntoReach(Limb arm, float weight) const;
 
     const Strike& _strike;
