@@ -223,6 +223,34 @@ TEST_F(RagdollTest, GetsUpFromWhereItLiesWithoutAJump) {
     EXPECT_LT(figure.Stray(), 0.01f);
 }
 
+TEST_F(RagdollTest, LaysTheGetUpOverLimbsThatLieCrookedToTheSpine) {
+    auto& balance = ragdoll.AddBehaviour<BalanceBehaviour>([this](LyingSide side) {
+        figure.pelvisPlace.y = 0.13f;
+        figure.pelvisPitch = side == LyingSide::Supine ? -1.57f : 1.57f;
+        figure.Animate();
+        return 1.0f;
+    });
+    Run(0.1f);
+    ragdoll.Kill();
+    ragdoll.Push({.force{2.0f, 0.0f, 1.0f}, .position = PelvisPlace});
+    Run(4.0f);
+    // The arm is swung round a quarter turn on the canvas, about the pelvis, as a fall can leave it.
+    const Vec3 pivot = figure.Body(0).Pose().position;
+    const Quat quarter = glm::angleAxis(1.57f, WorldUp);
+    for (int limb : {1, 2}) {
+        const RigidPose lying = figure.Body(limb).Pose();
+        figure.Body(limb).SetPose({pivot + quarter * (lying.position - pivot), quarter * lying.rotation});
+    }
+
+    ragdoll.Resurrect();
+    balance.Activate();
+    balance.SetState(BalanceState::GetUp);
+    // The first pose lies along the arm, so that the muscles need not sweep it back round across the canvas.
+    const auto flat = [](Vec3 point) { return Vec3{point.x, 0.0f, point.z}; };
+    EXPECT_LT(glm::distance(flat(figure.forearm->Position()), flat(figure.Body(2).Pose().position)), 0.1f);
+    EXPECT_LT(glm::distance(flat(figure.pelvis->Position()), flat(figure.Body(0).Pose().position)), 0.01f);
+}
+
 TEST_F(RagdollTest, TouchesAnotherUnlessThePairIsIgnored) {
     Figure other{scene, {0.0f, 0.0f, 0.22f}};
     int touches = 0;

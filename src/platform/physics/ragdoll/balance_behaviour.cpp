@@ -4,6 +4,8 @@
 #include "platform/scene/transform.h"
 
 #include <cmath>
+#include <optional>
+#include <span>
 #include <utility>
 
 namespace Kestrava::Engine {
@@ -16,6 +18,28 @@ constexpr float StandingGetUpSeconds = 0.1f;
 float SpineHeading(const Quat& pelvis, LyingSide side) {
     const Vec3 spine = pelvis * WorldUp + pelvis * WorldForward * (side == LyingSide::Supine ? -0.5f : 0.5f);
     return std::atan2(spine.x, spine.z);
+}
+
+/// The turn about the lying pelvis that lays the clip's first pose nearest the bodies as they lie: the one that least
+/// sweeps them, weighed by their mass, so that the muscles have the least to carry across the canvas as the get-up
+/// starts. The spine alone would leave legs that lie crooked to it to be swept round. None when the pose gives no
+/// direction.
+std::optional<float> LeastSweepingTurn(std::span<Muscle* const> muscles) {
+    const Vec3 lyingPelvis = muscles.front()->Body().Pose().position;
+    const Vec3 posedPelvis = muscles.front()->Bone().Position();
+    float along = 0.0f;
+    float across = 0.0f;
+    for (const Muscle* muscle : muscles.subspan(1)) {
+        const Vec3 lying = muscle->Body().Pose().position - lyingPelvis;
+        const Vec3 posed = muscle->Bone().Position() - posedPelvis;
+        const float mass = muscle->Body().Mass();
+        along += mass * (posed.x * lying.x + posed.z * lying.z);
+        across += mass * (posed.z * lying.x - posed.x * lying.z);
+    }
+    if (along * along + across * across < 1e-8f) {
+        return std::nullopt;
+    }
+    return std::atan2(across, along);
 }
 
 } // namespace
@@ -54,8 +78,10 @@ float BalanceBehaviour::BeginGetUp() {
     const float seconds = _playGetUp(side);
 
     // Lays the clip's first pose over the body.
-    const Quat turn =
-        glm::angleAxis(SpineHeading(lying.rotation, side) - SpineHeading(pelvis.Bone().Rotation(), side), WorldUp);
+    const float heading =
+        LeastSweepingTurn(Owner().Muscles())
+            .value_or(SpineHeading(lying.rotation, side) - SpineHeading(pelvis.Bone().Rotation(), side));
+    const Quat turn = glm::angleAxis(heading, WorldUp);
     Vec3 place = lying.position - turn * (pelvis.Bone().Position() - model.Position());
     place.y = model.Position().y;
     Owner().MoveModelUnderBodies({place, turn * model.Rotation()});
