@@ -2,6 +2,7 @@
 
 #include "platform/ui/paint/hash.h"
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
 #include <utility>
@@ -161,6 +162,16 @@ std::vector<Box> TileMap::TranslucentBoxes(const TileChoice& choice) const {
 std::vector<Box> TileMap::SeeThroughBoxes(const TileChoice& choice) const {
     return BoxesWhere(
         [&](int column, int row) { return !_tiles.At(column, row).isOpaque && IsChosen(column, row, choice); });
+}
+
+std::vector<Box> TileMap::SeeThroughWithin(std::span<const Box> areas) const {
+    return BoxesWhere([&](int column, int row) {
+        if (_tiles.At(column, row).isOpaque) {
+            return false;
+        }
+        const Box tile = Box::At(Vec2(column, row) * TilePixels, Vec2(TilePixels));
+        return std::ranges::any_of(areas, [&](const Box& area) { return tile.Overlaps(area); });
+    });
 }
 
 } // namespace Kestrava::Engine::Ui

@@ -62,6 +62,9 @@ public:
     std::vector<Box> TranslucentBoxes(const TileChoice& choice = {}) const;
     /// Where the view behind shows, through something or nothing.
     std::vector<Box> SeeThroughBoxes(const TileChoice& choice) const;
+    /// The tiles within whole-tile areas where the view behind shows. Elsewhere an opaque shape covers every pixel,
+    /// so what lies beneath it need not be cleared before it is drawn.
+    std::vector<Box> SeeThroughWithin(std::span<const Box> areas) const;
 
 private:
     struct Tile {
