@@ -61,6 +61,31 @@ Box KeptOpaqueBounds(std::span<const Shape> group) {
 
 } // namespace
 
+/// Which columns and which rows of tiles an area overlaps, worked out once for a pass over all the tiles rather than
+/// for each of them.
+class TileMap::Overlapped {
+public:
+    Overlapped(const Box& area, PixelSize tiles)
+        : _columns(static_cast<std::size_t>(tiles.x)), _rows(static_cast<std::size_t>(tiles.y)) {
+        for (int column = 0; column < tiles.x; ++column) {
+            const float left = static_cast<float>(column) * TilePixels;
+            _columns[static_cast<std::size_t>(column)] = area.left < left + TilePixels && area.right > left;
+        }
+        for (int row = 0; row < tiles.y; ++row) {
+            const float top = static_cast<float>(row) * TilePixels;
+            _rows[static_cast<std::size_t>(row)] = area.top < top + TilePixels && area.bottom > top;
+        }
+    }
+
+    bool Has(int column, int row) const {
+        return _columns[static_cast<std::size_t>(column)] != 0 && _rows[static_cast<std::size_t>(row)] != 0;
+    }
+
+private:
+    std::vector<char> _columns;
+    std::vector<char> _rows;
+};
+
 std::vector<Box> TileMap::BoxesWhere(auto isWanted) const {
     std::vector<Box> boxes;
     const Box screen = Box::At({}, _screenSize);
@@ -142,26 +167,28 @@ bool TileMap::IsHidden(std::size_t shapeIndex, const Box& area) {
     return isHidden;
 }
 
-bool TileMap::IsChosen(int column, int row, const TileChoice& choice) const {
-    return choice.everything || (choice.changed && _tiles.At(column, row).isChanged) ||
-           Box::At(Vec2(column, row) * TilePixels, Vec2(TilePixels)).Overlaps(choice.area);
+bool TileMap::IsChosen(int column, int row, const TileChoice& choice, const Overlapped& area) const {
+    return choice.everything || (choice.changed && _tiles.At(column, row).isChanged) || area.Has(column, row);
 }
 
 std::vector<Box> TileMap::OpaqueBoxes(const TileChoice& choice) const {
+    const Overlapped area(choice.area, _tiles.Size());
     return BoxesWhere(
-        [&](int column, int row) { return _tiles.At(column, row).isOpaque && IsChosen(column, row, choice); });
+        [&](int column, int row) { return _tiles.At(column, row).isOpaque && IsChosen(column, row, choice, area); });
 }
 
 std::vector<Box> TileMap::TranslucentBoxes(const TileChoice& choice) const {
+    const Overlapped area(choice.area, _tiles.Size());
     return BoxesWhere([&](int column, int row) {
         const Tile& tile = _tiles.At(column, row);
-        return tile.hash != 0 && !tile.isOpaque && IsChosen(column, row, choice);
+        return tile.hash != 0 && !tile.isOpaque && IsChosen(column, row, choice, area);
     });
 }
 
 std::vector<Box> TileMap::SeeThroughBoxes(const TileChoice& choice) const {
+    const Overlapped area(choice.area, _tiles.Size());
     return BoxesWhere(
-        [&](int column, int row) { return !_tiles.At(column, row).isOpaque && IsChosen(column, row, choice); });
+        [&](int column, int row) { return !_tiles.At(column, row).isOpaque && IsChosen(column, row, choice, area); });
 }
 
 std::vector<Box> TileMap::SeeThroughWithin(std::span<const Box> areas) const {

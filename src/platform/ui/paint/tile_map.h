@@ -76,7 +76,8 @@ private:
 
     void Record(std::span<const Shape> shapes);
     std::vector<Box> BoxesWhere(auto isWanted) const;
-    bool IsChosen(int column, int row, const TileChoice& choice) const;
+    class Overlapped;
+    bool IsChosen(int column, int row, const TileChoice& choice, const Overlapped& area) const;
 
     Vec2 _screenSize{};
     std::size_t _first = 0;
