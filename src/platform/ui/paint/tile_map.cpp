@@ -3,6 +3,7 @@
 #include "platform/ui/paint/hash.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numeric>
 #include <utility>
@@ -86,10 +87,10 @@ private:
     std::vector<char> _rows;
 };
 
-std::vector<Box> TileMap::BoxesWhere(auto isWanted) const {
+std::vector<Box> TileMap::BoxesWhere(auto isWanted, int firstRow, int endRow) const {
     std::vector<Box> boxes;
     const Box screen = Box::At({}, _screenSize);
-    for (int row = 0; row < _tiles.Size().y; ++row) {
+    for (int row = std::max(firstRow, 0); row < std::min(endRow, _tiles.Size().y); ++row) {
         for (int column = 0; column < _tiles.Size().x; ++column) {
             const int first = column;
             while (column < _tiles.Size().x && isWanted(column, row)) {
@@ -192,13 +193,25 @@ std::vector<Box> TileMap::SeeThroughBoxes(const TileChoice& choice) const {
 }
 
 std::vector<Box> TileMap::SeeThroughWithin(std::span<const Box> areas) const {
-    return BoxesWhere([&](int column, int row) {
+    if (areas.empty()) {
+        return {};
+    }
+    // Only the rows that the areas reach are looked at: mended areas are seldom more than a few rows high.
+    float top = areas.front().top;
+    float bottom = areas.front().bottom;
+    for (const Box& area : areas) {
+        top = std::min(top, area.top);
+        bottom = std::max(bottom, area.bottom);
+    }
+    const auto isWanted = [&](int column, int row) {
         if (_tiles.At(column, row).isOpaque) {
             return false;
         }
         const Box tile = Box::At(Vec2(column, row) * TilePixels, Vec2(TilePixels));
         return std::ranges::any_of(areas, [&](const Box& area) { return tile.Overlaps(area); });
-    });
+    };
+    return BoxesWhere(isWanted, static_cast<int>(std::floor(top / TilePixels)),
+                      static_cast<int>(std::ceil(bottom / TilePixels)));
 }
 
 } // namespace Kestrava::Engine::Ui

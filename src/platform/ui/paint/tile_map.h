@@ -2,6 +2,8 @@
 
 #include "platform/ui/paint/shape.h"
 
+#include <limits>
+
 namespace Kestrava::Engine::Ui {
 
 /// The screen as a grid of square cells with a value each.
@@ -75,7 +77,9 @@ private:
     };
 
     void Record(std::span<const Shape> shapes);
-    std::vector<Box> BoxesWhere(auto isWanted) const;
+    /// Runs of tiles where `isWanted`, merged with equally wide runs right above, among the rows from `firstRow` up
+    /// to `endRow`.
+    std::vector<Box> BoxesWhere(auto isWanted, int firstRow = 0, int endRow = std::numeric_limits<int>::max()) const;
     class Overlapped;
     bool IsChosen(int column, int row, const TileChoice& choice, const Overlapped& area) const;
 
