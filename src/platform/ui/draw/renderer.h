@@ -24,8 +24,7 @@ private:
     void Mend(const Services& services);
     TileChoice ChooseTiles(const Display& screen, bool isMended) const;
     /// Draws the shapes from `first` up to `end` afresh into areas of the layer at that depth, leaving out what the
-    /// tiles say is hidden.
-    /// Draws the shapes from `first` to `end` within `areas` of a layer, cleared first within `cleared`.
+    /// tiles say is hidden. The layer is cleared first within `cleared`, by default all of the areas.
     void DrawLayer(std::size_t depth, std::size_t first, std::size_t end, std::span<const Box> areas, TileMap& tiles,
                    std::span<const Box> cleared);
     void DrawLayer(std::size_t depth, std::size_t first, std::size_t end, std::span<const Box> areas, TileMap& tiles) {
