@@ -135,7 +135,8 @@ void Renderer::Mend(const Services& services) {
     Flatten(services, _shapes, &_rehearsed);
     _keptDrawn = 0;
     if (const std::vector<Box> damage = _tiles.Update(_shapes, _size); !damage.empty()) {
-        DrawLayer(0, 0, _shapes.size(), damage, _tiles);
+        // An opaque shape covers its tiles of the shown layer whole, and a group is drawn into a layer of its own.
+        DrawLayer(0, 0, _shapes.size(), damage, _tiles, _tiles.SeeThroughWithin(damage));
     }
     // After what is shown, so that a rehearsal leaves where the shown pictures lie in the atlas, and so how they are
     // sampled, as it was.
@@ -175,9 +176,9 @@ bool Renderer::PrepareKept() {
 }
 
 void Renderer::DrawLayer(std::size_t depth, std::size_t first, std::size_t end, std::span<const Box> areas,
-                         TileMap& tiles) {
+                         TileMap& tiles, std::span<const Box> cleared) {
     BindLayer(depth);
-    FillAreas(areas, {.blends = false}, Vec4(0.0f));
+    FillAreas(cleared, {.blends = false}, Vec4(0.0f));
     std::vector<Box> visible;
     for (std::size_t index = first; index < end;) {
         const Shape& shape = _shapes[index];

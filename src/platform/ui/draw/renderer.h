@@ -24,8 +24,12 @@ private:
     void Mend(const Services& services);
     TileChoice ChooseTiles(const Display& screen, bool isMended) const;
     /// Draws the shapes from `first` up to `end` afresh into areas of the layer at that depth, leaving out what the
-    /// tiles say is hidden.
-    void DrawLayer(std::size_t depth, std::size_t first, std::size_t end, std::span<const Box> areas, TileMap& tiles);
+    /// tiles say is hidden. The layer is cleared first within `cleared`, by default all of the areas.
+    void DrawLayer(std::size_t depth, std::size_t first, std::size_t end, std::span<const Box> areas, TileMap& tiles,
+                   std::span<const Box> cleared);
+    void DrawLayer(std::size_t depth, std::size_t first, std::size_t end, std::span<const Box> areas, TileMap& tiles) {
+        DrawLayer(depth, first, end, areas, tiles, areas);
+    }
     void DrawGroup(std::size_t depth, std::size_t index, std::span<const Box> areas, TileMap& tiles);
     /// Mends the picture of a kept group and lays it into areas of the layer at that depth.
     void DrawKept(std::size_t depth, std::size_t index, std::span<const Box> areas);

@@ -2,6 +2,8 @@
 
 #include "platform/ui/paint/hash.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numeric>
 #include <utility>
@@ -60,10 +62,35 @@ Box KeptOpaqueBounds(std::span<const Shape> group) {
 
 } // namespace
 
-std::vector<Box> TileMap::BoxesWhere(auto isWanted) const {
+/// Which columns and which rows of tiles an area overlaps, worked out once for a pass over all the tiles rather than
+/// for each of them.
+class TileMap::Overlapped {
+public:
+    Overlapped(const Box& area, PixelSize tiles)
+        : _columns(static_cast<std::size_t>(tiles.x)), _rows(static_cast<std::size_t>(tiles.y)) {
+        for (int column = 0; column < tiles.x; ++column) {
+            const float left = static_cast<float>(column) * TilePixels;
+            _columns[static_cast<std::size_t>(column)] = area.left < left + TilePixels && area.right > left;
+        }
+        for (int row = 0; row < tiles.y; ++row) {
+            const float top = static_cast<float>(row) * TilePixels;
+            _rows[static_cast<std::size_t>(row)] = area.top < top + TilePixels && area.bottom > top;
+        }
+    }
+
+    bool Has(int column, int row) const {
+        return _columns[static_cast<std::size_t>(column)] != 0 && _rows[static_cast<std::size_t>(row)] != 0;
+    }
+
+private:
+    std::vector<char> _columns;
+    std::vector<char> _rows;
+};
+
+std::vector<Box> TileMap::BoxesWhere(auto isWanted, int firstRow, int endRow) const {
     std::vector<Box> boxes;
     const Box screen = Box::At({}, _screenSize);
-    for (int row = 0; row < _tiles.Size().y; ++row) {
+    for (int row = std::max(firstRow, 0); row < std::min(endRow, _tiles.Size().y); ++row) {
         for (int column = 0; column < _tiles.Size().x; ++column) {
             const int first = column;
             while (column < _tiles.Size().x && isWanted(column, row)) {
@@ -141,26 +168,50 @@ bool TileMap::IsHidden(std::size_t shapeIndex, const Box& area) {
     return isHidden;
 }
 
-bool TileMap::IsChosen(int column, int row, const TileChoice& choice) const {
-    return choice.everything || (choice.changed && _tiles.At(column, row).isChanged) ||
-           Box::At(Vec2(column, row) * TilePixels, Vec2(TilePixels)).Overlaps(choice.area);
+bool TileMap::IsChosen(int column, int row, const TileChoice& choice, const Overlapped& area) const {
+    return choice.everything || (choice.changed && _tiles.At(column, row).isChanged) || area.Has(column, row);
 }
 
 std::vector<Box> TileMap::OpaqueBoxes(const TileChoice& choice) const {
+    const Overlapped area(choice.area, _tiles.Size());
     return BoxesWhere(
-        [&](int column, int row) { return _tiles.At(column, row).isOpaque && IsChosen(column, row, choice); });
+        [&](int column, int row) { return _tiles.At(column, row).isOpaque && IsChosen(column, row, choice, area); });
 }
 
 std::vector<Box> TileMap::TranslucentBoxes(const TileChoice& choice) const {
+    const Overlapped area(choice.area, _tiles.Size());
     return BoxesWhere([&](int column, int row) {
         const Tile& tile = _tiles.At(column, row);
-        return tile.hash != 0 && !tile.isOpaque && IsChosen(column, row, choice);
+        return tile.hash != 0 && !tile.isOpaque && IsChosen(column, row, choice, area);
     });
 }
 
 std::vector<Box> TileMap::SeeThroughBoxes(const TileChoice& choice) const {
+    const Overlapped area(choice.area, _tiles.Size());
     return BoxesWhere(
-        [&](int column, int row) { return !_tiles.At(column, row).isOpaque && IsChosen(column, row, choice); });
+        [&](int column, int row) { return !_tiles.At(column, row).isOpaque && IsChosen(column, row, choice, area); });
+}
+
+std::vector<Box> TileMap::SeeThroughWithin(std::span<const Box> areas) const {
+    if (areas.empty()) {
+        return {};
+    }
+    // Only the rows that the areas reach are looked at: mended areas are seldom more than a few rows high.
+    float top = areas.front().top;
+    float bottom = areas.front().bottom;
+    for (const Box& area : areas) {
+        top = std::min(top, area.top);
+        bottom = std::max(bottom, area.bottom);
+    }
+    const auto isWanted = [&](int column, int row) {
+        if (_tiles.At(column, row).isOpaque) {
+            return false;
+        }
+        const Box tile = Box::At(Vec2(column, row) * TilePixels, Vec2(TilePixels));
+        return std::ranges::any_of(areas, [&](const Box& area) { return tile.Overlaps(area); });
+    };
+    return BoxesWhere(isWanted, static_cast<int>(std::floor(top / TilePixels)),
+                      static_cast<int>(std::ceil(bottom / TilePixels)));
 }
 
 } // namespace Kestrava::Engine::Ui

@@ -2,6 +2,8 @@
 
 #include "platform/ui/paint/shape.h"
 
+#include <limits>
+
 namespace Kestrava::Engine::Ui {
 
 /// The screen as a grid of square cells with a value each.
@@ -62,6 +64,9 @@ public:
     std::vector<Box> TranslucentBoxes(const TileChoice& choice = {}) const;
     /// Where the view behind shows, through something or nothing.
     std::vector<Box> SeeThroughBoxes(const TileChoice& choice) const;
+    /// The tiles within whole-tile areas where the view behind shows. Elsewhere an opaque shape covers every pixel,
+    /// so what lies beneath it need not be cleared before it is drawn.
+    std::vector<Box> SeeThroughWithin(std::span<const Box> areas) const;
 
 private:
     struct Tile {
@@ -72,8 +77,11 @@ private:
     };
 
     void Record(std::span<const Shape> shapes);
-    std::vector<Box> BoxesWhere(auto isWanted) const;
-    bool IsChosen(int column, int row, const TileChoice& choice) const;
+    /// Runs of tiles where `isWanted`, merged with equally wide runs right above, among the rows from `firstRow` up
+    /// to `endRow`.
+    std::vector<Box> BoxesWhere(auto isWanted, int firstRow = 0, int endRow = std::numeric_limits<int>::max()) const;
+    class Overlapped;
+    bool IsChosen(int column, int row, const TileChoice& choice, const Overlapped& area) const;
 
     Vec2 _screenSize{};
     std::size_t _first = 0;
