@@ -126,6 +126,21 @@ TEST(FighterDefenseProfile, PrefersTheMostSpecificReaction) {
     EXPECT_EQ(chosen(DefenseReactionType::Evade, BlockZone::High, named), "none");
 }
 
+// A smaller kicker's axe kick comes down on a big man's shoulder, short of his forehead; the block must wait for it
+// there, or the heel never reaches the forearms.
+TEST(StandardDefenseProfile, BlocksTheAxeKickWhereItWillLand) {
+    const FighterAttack& axe =
+        *StandardAttackProfile().Attacks()[static_cast<int>(FighterAttackId::RightLegAxeKickForehead)];
+    const auto blockAgainst = [&](HitTarget target) {
+        const auto* reaction = StandardDefenseProfile().FindReaction(
+            DefenseReactionType::Block, AttackDefenseClassifier::GetZone(target),
+            AttackDefenseClassifier::GetIncomingSide(target), axe.definition.attackingBodyPart, &axe);
+        return reaction != nullptr ? reaction->name : "none";
+    };
+    EXPECT_EQ(blockAgainst(axe.definition.target), "BlockOverhead");
+    EXPECT_EQ(blockAgainst(*axe.definition.bigManTarget), "BlockOverheadLow");
+}
+
 TEST(StandardAttackProfile, HoldsEveryStrikeInItsSlot) {
     const auto attacks = StandardAttackProfile().Attacks();
     ASSERT_EQ(attacks.size(), FighterAttackIdCount);

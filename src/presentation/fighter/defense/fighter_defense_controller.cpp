@@ -12,15 +12,16 @@ namespace Varkos::Fighter {
 using AttackDefenseClassifier::GetIncomingSide;
 using AttackDefenseClassifier::GetZone;
 
-bool FighterDefenseController::TryBeginBlock(const FighterAttack& attack, float secondsToContact,
+bool FighterDefenseController::TryBeginBlock(const FighterAttack& attack, HitTarget target, float secondsToContact,
                                              FighterBlockContact& contact) {
     contact = {};
-    const FighterDefenseReaction* reaction = Begin(DefenseReactionType::Block, attack, secondsToContact, nullptr);
+    const FighterDefenseReaction* reaction =
+        Begin(DefenseReactionType::Block, attack, target, secondsToContact, nullptr);
     if (reaction == nullptr) {
         return false;
     }
-    const BlockContactPart part = reaction->definition.ContactPartAgainst(GetIncomingSide(attack.definition.target),
-                                                                          attack.definition.attackingBodyPart);
+    const BlockContactPart part =
+        reaction->definition.ContactPartAgainst(GetIncomingSide(target), attack.definition.attackingBodyPart);
     Transform& bone = *_animator->Bone(GetContactBone(part));
     contact = {
         .anchor = &PlaceContactAnchor(bone, reaction->definition.contactLocalOffset),
@@ -33,7 +34,8 @@ bool FighterDefenseController::TryBeginBlock(const FighterAttack& attack, float 
 
 bool FighterDefenseController::TryBeginEvade(const FighterAttack& attack, float secondsToResponse,
                                              Transform* recoveryAnchor) {
-    return Begin(DefenseReactionType::Evade, attack, secondsToResponse, recoveryAnchor) != nullptr;
+    return Begin(DefenseReactionType::Evade, attack, attack.definition.target, secondsToResponse, recoveryAnchor) !=
+           nullptr;
 }
 
 bool FighterDefenseController::ScheduleDefense(const FighterDefenseReaction& reaction, float secondsToResponse,
@@ -107,13 +109,14 @@ void FighterDefenseController::OnDisable() {
 }
 
 const FighterDefenseReaction* FighterDefenseController::Begin(DefenseReactionType type, const FighterAttack& attack,
-                                                              float seconds, Transform* recoveryAnchor) {
+                                                              HitTarget target, float seconds,
+                                                              Transform* recoveryAnchor) {
     if (_profile == nullptr || !IsActiveAndEnabled() || (_attackController && !_attackController->CanAttack())) {
         return nullptr;
     }
     const AttackDefinition& strike = attack.definition;
-    const FighterDefenseReaction* reaction = _profile->FindReaction(
-        type, GetZone(strike.target), GetIncomingSide(strike.target), strike.attackingBodyPart, &attack);
+    const FighterDefenseReaction* reaction =
+        _profile->FindReaction(type, GetZone(target), GetIncomingSide(target), strike.attackingBodyPart, &attack);
     return reaction != nullptr && ScheduleDefense(*reaction, seconds, recoveryAnchor) ? reaction : nullptr;
 }
 

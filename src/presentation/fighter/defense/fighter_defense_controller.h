@@ -22,8 +22,10 @@ public:
     /// A reaction is scheduled, playing or being recovered from.
     bool IsDefending() const { return _defense.has_value(); }
 
-    /// These answer false when the fighter is busy, or knows no answer to the strike.
-    bool TryBeginBlock(const FighterAttack& attack, float secondsToContact, FighterBlockContact& contact);
+    /// These answer false when the fighter is busy, or knows no answer to the strike. A block is chosen for where the
+    /// blow will land on him, which can depend on the two men's sizes, rather than where it is meant to.
+    bool TryBeginBlock(const FighterAttack& attack, HitTarget target, float secondsToContact,
+                       FighterBlockContact& contact);
     bool TryBeginEvade(const FighterAttack& attack, float secondsToResponse, Transform* recoveryAnchor);
 
     /// Replaces any defence under way. After an evade with root motion, he returns to his place by the anchor.
@@ -45,8 +47,8 @@ private:
     void LateUpdate() override;
     void OnDisable() override;
 
-    const FighterDefenseReaction* Begin(DefenseReactionType type, const FighterAttack& attack, float seconds,
-                                        Transform* recoveryAnchor);
+    const FighterDefenseReaction* Begin(DefenseReactionType type, const FighterAttack& attack, HitTarget target,
+                                        float seconds, Transform* recoveryAnchor);
     Transform& PlaceContactAnchor(Transform& bone, const Vec3& offset);
     void StartAnimation();
     bool HasAnimationEnded() const;

@@ -141,7 +141,7 @@ void RunningStrike::AgreeOutcome() {
 bool RunningStrike::BeginDefense(FighterDefenseController& defense) {
     const FighterAttack& attack = _strike.attack;
     return _strike.outcome == AttackOutcome::Block
-               ? defense.TryBeginBlock(attack, attack.SecondsToContact(), _strike.blockContact)
+               ? defense.TryBeginBlock(attack, _strike.target, attack.SecondsToContact(), _strike.blockContact)
                : defense.TryBeginEvade(attack, attack.SecondsToContact(), &_strike.attacker.Model());
 }
 
