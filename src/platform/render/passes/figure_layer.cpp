@@ -291,24 +291,33 @@ template <class Place, class Shade>
 void FigureLayer::DrawTriangles(const std::vector<Triangle>& triangles, const Mesh& mesh, Paints& paints,
                                 const Mat4& toSheet, const Image& ink, const PlainInks& plainInks, Place&& place,
                                 Shade&& shade) {
-    // A vertex is shared by several triangles, and is worked out once for each draw.
+    // A vertex is shared by several triangles, and is worked out once for each draw. Which corners a draw meets first
+    // is not to be foreseen from one triangle to the next, so they are listed first without a branch for each, then
+    // worked out, and only then are the triangles drawn.
     ++_draw;
+    if (_fresh.size() < triangles.size() * 3)
+        _fresh.resize(triangles.size() * 3);
+    std::size_t fresh = 0;
     for (const Triangle& triangle : triangles) {
-        const SheetCorner* sheetCorners[3];
-        for (int k = 0; k < 3; ++k) {
-            const MeshIndex index = triangle.corners[k];
-            Corner& entry = _corners[index];
-            if (entry.draw != _draw) {
-                const PosedVertex& posed = _posed[index];
-                const Vertex& rest = mesh.vertices[index];
-                const Vec4 onSheet = toSheet * Vec4(place(posed), 1);
-                const PaintOfVertex& known = paints.Of(index, rest, _shader);
-                entry = {{{onSheet.x, onSheet.y}, onSheet.z, shade(known, rest, posed), known.ink}, _draw};
-            }
-            sheetCorners[k] = &entry.corner;
+        for (const MeshIndex index : triangle.corners) {
+            unsigned& draw = _corners[index].draw;
+            _fresh[fresh] = index;
+            fresh += draw != _draw;
+            draw = _draw;
         }
+    }
+    for (std::size_t each = 0; each < fresh; ++each) {
+        const MeshIndex index = _fresh[each];
+        const PosedVertex& posed = _posed[index];
+        const Vertex& rest = mesh.vertices[index];
+        const Vec4 onSheet = toSheet * Vec4(place(posed), 1);
+        const PaintOfVertex& known = paints.Of(index, rest, _shader);
+        _corners[index].corner = {{onSheet.x, onSheet.y}, onSheet.z, shade(known, rest, posed), known.ink};
+    }
+    for (const Triangle& triangle : triangles) {
         const std::optional<PlainInk>& plain = plainInks[triangle.number];
-        _sheet.Draw(*sheetCorners[0], *sheetCorners[1], *sheetCorners[2], ink, plain ? &*plain : nullptr);
+        _sheet.Draw(_corners[triangle.corners[0]].corner, _corners[triangle.corners[1]].corner,
+                    _corners[triangle.corners[2]].corner, ink, plain ? &*plain : nullptr);
     }
 }
 

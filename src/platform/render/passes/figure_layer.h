@@ -91,6 +91,7 @@ private:
     std::vector<Batch> _batches;
     FigureShader _shader;
     std::vector<Corner> _corners;
+    std::vector<MeshIndex> _fresh; ///< The vertices that a draw meets first, in the order it meets them.
     unsigned _draw = 0;
     std::map<std::pair<const Mesh*, std::string>, PlainInks> _plainInks;
     std::vector<Paints> _paints;

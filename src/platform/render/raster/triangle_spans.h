@@ -148,6 +148,19 @@ private:
 constexpr std::int64_t MostTestedColumns = 8;
 constexpr std::int64_t MostTestedReach = std::int64_t{64} << SubpixelShift;
 
+/// The low 32 bits of each lane's product.
+inline __m128i MultiplyLow(__m128i one, __m128i other) {
+    const __m128i even = _mm_mul_epu32(one, other);
+    const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(one, 32), _mm_srli_epi64(other, 32));
+    return _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(0, 0, 2, 0)),
+                              _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
+}
+
+/// The low 32 bits of three values, in the first three lanes.
+inline __m128i Pack(const std::int64_t (&values)[3]) {
+    return _mm_setr_epi32(static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]), 0);
+}
+
 /// The spans of an anticlockwise triangle whose centres from `firstColumn` to `lastColumn`, four or eight of them, are
 /// tested against its edges in lanes, row by row from `firstRow` up to `lastRow`.
 template <bool IsWide, class Span>
@@ -157,22 +170,40 @@ template <bool IsWide, class Span>
     constexpr std::int64_t Step = SubpixelSteps;
     constexpr std::int64_t Half = Step / 2;
     const std::int64_t left = firstColumn * Step + Half, bottom = firstRow * Step + Half;
-    const __m128i oddLanes = _mm_setr_epi32(0, -1, 0, -1), upperLanes = _mm_setr_epi32(0, 0, -1, -1);
     // Each edge's value at a centre, less the least it keeps (1 on the edges that do not own their centres, as in
-    // `ForEachSpan`), is not negative inside: so a centre is inside when none of the three has its sign bit set.
-    __m128i low[3], high[3], up[3];
-    for (int i = 0; i < 3; ++i) {
-        const int j = (i + 1) % 3;
-        const std::int64_t dx = x[j] - x[i], dy = y[j] - y[i];
-        const std::int64_t least = dy < 0 || (dy == 0 && dx < 0) ? 0 : 1;
-        const __m128i across = _mm_set1_epi32(static_cast<int>(-dy * Step)); // From one column to the next.
-        const __m128i lanes =
-            _mm_add_epi32(_mm_and_si128(across, oddLanes), _mm_and_si128(_mm_add_epi32(across, across), upperLanes));
-        low[i] =
-            _mm_add_epi32(_mm_set1_epi32(static_cast<int>(dx * (bottom - y[i]) - dy * (left - x[i]) - least)), lanes);
-        if constexpr (IsWide)
-            high[i] = _mm_add_epi32(low[i], _mm_slli_epi32(across, 2));
-        up[i] = _mm_set1_epi32(static_cast<int>(dx * Step));
+    // `ForEachSpan`), is not negative inside: so a centre is inside when none of the three has its sign bit set. The
+    // three edges are set up together, edge i from corner i in lane i: every value of so small a triangle fits in 32
+    // bits, and so the low 32 bits of each product are all that is needed, which are the same signed or not.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i cornerX = Pack(x), cornerY = Pack(y);
+    const __m128i dx = _mm_sub_epi32(_mm_shuffle_epi32(cornerX, _MM_SHUFFLE(3, 0, 2, 1)), cornerX);
+    const __m128i dy = _mm_sub_epi32(_mm_shuffle_epi32(cornerY, _MM_SHUFFLE(3, 0, 2, 1)), cornerY);
+    const __m128i owns =
+        _mm_or_si128(_mm_cmplt_epi32(dy, zero), _mm_and_si128(_mm_cmpeq_epi32(dy, zero), _mm_cmplt_epi32(dx, zero)));
+    const __m128i least = _mm_add_epi32(_mm_set1_epi32(1), owns); // 0 where the edge owns its centres.
+    const __m128i atFirst =
+        _mm_sub_epi32(_mm_sub_epi32(MultiplyLow(dx, _mm_sub_epi32(_mm_set1_epi32(static_cast<int>(bottom)), cornerY)),
+                                    MultiplyLow(dy, _mm_sub_epi32(_mm_set1_epi32(static_cast<int>(left)), cornerX))),
+                      least);
+    const __m128i across = _mm_slli_epi32(_mm_sub_epi32(zero, dy), SubpixelShift); // From one column to the next.
+    const __m128i up = _mm_slli_epi32(dx, SubpixelShift);                          // From one row to the next.
+    // The edges' values at the first four columns, a column in each, turned about into a column in each lane of an
+    // edge's own: first the first two edges' and the third's at columns 0 and 1, and at 2 and 3.
+    const __m128i second = _mm_add_epi32(atFirst, across), third = _mm_add_epi32(second, across);
+    const __m128i fourth = _mm_add_epi32(third, across);
+    const __m128i twoEdgesNear = _mm_unpacklo_epi32(atFirst, second), twoEdgesFar = _mm_unpacklo_epi32(third, fourth);
+    const __m128i thirdEdgeNear = _mm_unpackhi_epi32(atFirst, second), thirdEdgeFar = _mm_unpackhi_epi32(third, fourth);
+    __m128i low[3] = {_mm_unpacklo_epi64(twoEdgesNear, twoEdgesFar), _mm_unpackhi_epi64(twoEdgesNear, twoEdgesFar),
+                      _mm_unpacklo_epi64(thirdEdgeNear, thirdEdgeFar)};
+    const __m128i ups[3] = {_mm_shuffle_epi32(up, _MM_SHUFFLE(0, 0, 0, 0)),
+                            _mm_shuffle_epi32(up, _MM_SHUFFLE(1, 1, 1, 1)),
+                            _mm_shuffle_epi32(up, _MM_SHUFFLE(2, 2, 2, 2))};
+    __m128i high[3];
+    if constexpr (IsWide) {
+        const __m128i fourAcross = _mm_slli_epi32(across, 2);
+        high[0] = _mm_add_epi32(low[0], _mm_shuffle_epi32(fourAcross, _MM_SHUFFLE(0, 0, 0, 0)));
+        high[1] = _mm_add_epi32(low[1], _mm_shuffle_epi32(fourAcross, _MM_SHUFFLE(1, 1, 1, 1)));
+        high[2] = _mm_add_epi32(low[2], _mm_shuffle_epi32(fourAcross, _MM_SHUFFLE(2, 2, 2, 2)));
     }
     const unsigned columns = (1u << (lastColumn - firstColumn + 1)) - 1;
     const auto insideOf = [](const __m128i(&values)[3]) {
@@ -188,9 +219,9 @@ template <bool IsWide, class Span>
         if (inside != 0)
             span(row, firstColumn + std::countr_zero(inside), firstColumn + static_cast<int>(std::bit_width(inside)));
         for (int i = 0; i < 3; ++i) {
-            low[i] = _mm_add_epi32(low[i], up[i]);
+            low[i] = _mm_add_epi32(low[i], ups[i]);
             if constexpr (IsWide)
-                high[i] = _mm_add_epi32(high[i], up[i]);
+                high[i] = _mm_add_epi32(high[i], ups[i]);
         }
     }
 }
