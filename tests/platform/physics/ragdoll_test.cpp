@@ -103,6 +103,16 @@ protected:
         }
     }
 
+    // A get-up whose first pose lies flat on the back or the front, as the side it is played for asks.
+    BalanceBehaviour& AddGetUpLyingFlat() {
+        return ragdoll.AddBehaviour<BalanceBehaviour>([this](LyingSide side) {
+            figure.pelvisPlace.y = 0.13f;
+            figure.pelvisPitch = side == LyingSide::Supine ? -1.57f : 1.57f;
+            figure.Animate();
+            return 1.0f;
+        });
+    }
+
     Scene scene;
     Figure figure{scene, Vec3{0.0f}};
     Ragdoll& ragdoll = *figure.ragdoll;
@@ -195,12 +205,7 @@ TEST_F(RagdollTest, TravelsAndRescalesWithItsModelWhileDead) {
 }
 
 TEST_F(RagdollTest, GetsUpFromWhereItLiesWithoutAJump) {
-    auto& balance = ragdoll.AddBehaviour<BalanceBehaviour>([this](LyingSide side) {
-        figure.pelvisPlace.y = 0.13f;
-        figure.pelvisPitch = side == LyingSide::Supine ? -1.57f : 1.57f;
-        figure.Animate();
-        return 1.0f;
-    });
+    auto& balance = AddGetUpLyingFlat();
     const Flinch& flinch = ragdoll.AddBehaviour<Flinch>();
     Run(0.1f);
     ragdoll.Kill();
@@ -224,12 +229,7 @@ TEST_F(RagdollTest, GetsUpFromWhereItLiesWithoutAJump) {
 }
 
 TEST_F(RagdollTest, LaysTheGetUpOverLimbsThatLieCrookedToTheSpine) {
-    auto& balance = ragdoll.AddBehaviour<BalanceBehaviour>([this](LyingSide side) {
-        figure.pelvisPlace.y = 0.13f;
-        figure.pelvisPitch = side == LyingSide::Supine ? -1.57f : 1.57f;
-        figure.Animate();
-        return 1.0f;
-    });
+    auto& balance = AddGetUpLyingFlat();
     Run(0.1f);
     ragdoll.Kill();
     ragdoll.Push({.force{2.0f, 0.0f, 1.0f}, .position = PelvisPlace});
