@@ -415,46 +415,41 @@ TEST(GuardOpening, ClosesFromWhereTheArmIsSeen) {
     EXPECT_LT(SharpestGuardJerk(sparring, 80), 0.06f);
 }
 
+// A punch that parts the guard, with the striker's and the guard's sizes, and the check that the guard's hand does
+// not jump as the punch draws back past it.
+struct DrawnBackPunch {
+    FighterAttackId strike;
+    Core::FighterSize striker;
+    Core::FighterSize guard;
+};
+
+void ExpectSteadyGuardAsItDrawsBack(const DrawnBackPunch& punch) {
+    Scene scene;
+    const Sparring sparring{scene, {punch.striker, punch.guard}};
+    sparring.Run(0.3);
+    sparring.Left().PlayAttackByArrayIndex(static_cast<int>(punch.strike), Hit);
+    EXPECT_LT(SharpestGuardJerk(sparring, 60), 0.06f)
+        << static_cast<int>(punch.strike) << ' ' << static_cast<int>(punch.striker) << ' '
+        << static_cast<int>(punch.guard);
+}
+
 // A body punch draws back past the lead guard that it parted, on the far side of the hand from the one that it came
 // in on. The guard must stay where it was opened to, not be swung round the arm to the other side in a few frames.
 TEST(GuardOpening, HoldsStillAsABodyPunchDrawsBack) {
-    using Core::FighterSize;
-    struct Case {
-        FighterAttackId strike;
-        FighterSize striker;
-        FighterSize guard;
-    };
-    for (const Case& c :
-         {Case{FighterAttackId::LeftHandLongFrontRightLiver, FighterSize::Large, FighterSize::Small},
-          Case{FighterAttackId::LeftHandLongFrontRightLiver, FighterSize::Normal, FighterSize::Small}}) {
-        Scene scene;
-        const Sparring sparring{scene, {c.striker, c.guard}};
-        sparring.Run(0.3);
-        sparring.Left().PlayAttackByArrayIndex(static_cast<int>(c.strike), Hit);
-        EXPECT_LT(SharpestGuardJerk(sparring, 60), 0.06f)
-            << static_cast<int>(c.striker) << ' ' << static_cast<int>(c.guard);
-    }
+    using enum Core::FighterSize;
+    for (const DrawnBackPunch& punch : {DrawnBackPunch{FighterAttackId::LeftHandLongFrontRightLiver, Large, Small},
+                                        DrawnBackPunch{FighterAttackId::LeftHandLongFrontRightLiver, Normal, Small}})
+        ExpectSteadyGuardAsItDrawsBack(punch);
 }
 
 // A head punch drawing back past the guard that it parted asks the hand to move again. The fist goes back more slowly
 // than it came in, and a glove sent off after it at the speed that cleared the punch is seen to jump.
 TEST(GuardOpening, EasesAsideAsAHeadPunchDrawsBack) {
-    using Core::FighterSize;
-    struct Case {
-        FighterAttackId strike;
-        FighterSize striker;
-        FighterSize guard;
-    };
-    for (const Case& c : {Case{FighterAttackId::LeftHandShortLeftJaw, FighterSize::Normal, FighterSize::Brute},
-                          Case{FighterAttackId::LeftHandShortLeftJaw, FighterSize::Small, FighterSize::Large},
-                          Case{FighterAttackId::RightHandUppercutJaw, FighterSize::Large, FighterSize::Large}}) {
-        Scene scene;
-        const Sparring sparring{scene, {c.striker, c.guard}};
-        sparring.Run(0.3);
-        sparring.Left().PlayAttackByArrayIndex(static_cast<int>(c.strike), Hit);
-        EXPECT_LT(SharpestGuardJerk(sparring, 60), 0.06f)
-            << static_cast<int>(c.strike) << ' ' << static_cast<int>(c.striker) << ' ' << static_cast<int>(c.guard);
-    }
+    using enum Core::FighterSize;
+    for (const DrawnBackPunch& punch : {DrawnBackPunch{FighterAttackId::LeftHandShortLeftJaw, Normal, Brute},
+                                        DrawnBackPunch{FighterAttackId::LeftHandShortLeftJaw, Small, Large},
+                                        DrawnBackPunch{FighterAttackId::RightHandUppercutJaw, Large, Large}})
+        ExpectSteadyGuardAsItDrawsBack(punch);
 }
 
 // A big man's rear uppercut rises under a smaller man's lead forearm. The glove cleared out of its way must not be
