@@ -8,6 +8,7 @@
 #include "presentation/fighter/paired/actor/puppet_tools.h"
 
 #include <array>
+#include <optional>
 
 namespace Varkos::Fighter {
 namespace {
@@ -113,6 +114,48 @@ TEST(PairedSession, AStandingManFellsWithHisFeetWhereTheyWereDrawn) {
         }
         before = now;
         bout.sparring.Step();
+    }
+}
+
+// Felled by the clinch knee, he sinks to his knees over his feet for the best part of a second, his weight still on
+// them. Unheld, they crept along the canvas as he sank; at Brute,Small the knee jolts him off his soles in the very
+// frame he is felled, and they were not held at all.
+TEST(PairedSession, AManFelledByTheClinchKneeSinksOverHisFeetWithoutSlidingThem) {
+    using enum Core::FighterSize;
+    const std::pair<const char*, SparringSizes> cases[] = {{"Large,Normal", {Large, Normal}},
+                                                           {"Brute,Small", {Brute, Small}}};
+    for (const auto& [name, sizes] : cases) {
+        GrapplingBout bout{sizes};
+        const HumanBone toes[] = {HumanBone::LeftToes, HumanBone::RightToes};
+        const HumanBone ankles[] = {HumanBone::LeftFoot, HumanBone::RightFoot};
+        // A foot lies flat while its ankle and its toes are within 2 cm of their heights in his stance.
+        std::array<Vec2, 2> flat{};
+        for (std::size_t foot = 0; foot < flat.size(); ++foot) {
+            flat[foot] = {bout.right.Position(ankles[foot]).y + 0.02f, bout.right.Position(toes[foot]).y + 0.02f};
+        }
+        const float standingHips = bout.right.Position(HumanBone::Hips).y;
+        bout.left.paired.StartInteractionKnockoutByIndex(Index(ClinchKneeStrike));
+        ASSERT_TRUE(bout.RunUntil([&] { return bout.right.paired.IsTerminallyDefeated(); }));
+
+        // The slide of each foot over the frames that it lies flat in a row, while he is still on his feet.
+        std::array<float, 2> slid{}, worst{};
+        std::array<std::optional<Vec3>, 2> last;
+        ASSERT_TRUE(bout.RunUntil([&] {
+            for (std::size_t foot = 0; foot < slid.size(); ++foot) {
+                const Vec3 now = bout.right.Position(toes[foot]);
+                if (bout.right.Position(ankles[foot]).y > flat[foot].x || now.y > flat[foot].y) {
+                    last[foot].reset();
+                    continue;
+                }
+                slid[foot] = last[foot] ? slid[foot] + glm::length(Horizontal(now - *last[foot])) : 0.0f;
+                worst[foot] = std::max(worst[foot], slid[foot]);
+                last[foot] = now;
+            }
+            return bout.right.Position(HumanBone::Hips).y < 0.6f * standingHips;
+        }));
+        for (std::size_t foot = 0; foot < worst.size(); ++foot) {
+            EXPECT_LT(worst[foot], 0.03f) << name << ", foot " << foot;
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include "platform/physics/ragdoll/ragdoll.h"
 #include "platform/scene/game_object.h"
 
+#include <utility>
+
 namespace Varkos::Fighter {
 namespace {
 
@@ -14,6 +16,8 @@ constexpr float LiftedHeight = 0.03f;
 constexpr float DownHipsShare = 0.6f;
 /// The first of the fold, while his weight is still on his feet; the dying legs are weak enough by then.
 constexpr float HoldSeconds = 0.3f;
+/// After it, the longest that the feet of a man felled holding his pose keep their grip while he sinks over them.
+constexpr float GripSeconds = 1.0f;
 /// What is left of a held leg's muscle: enough to shape the fold, too little to drag the foot.
 constexpr float HeldLegTone = 0.45f;
 /// The same, for legs that die holding the pose he was felled in. They brace against his tipping weight, and a shin
@@ -41,7 +45,14 @@ void DyingFootHold::Begin(Ragdoll& puppet, DyingPose dying) {
     _legs = {Leg{muscle(HumanBone::LeftFoot), {muscle(HumanBone::LeftUpperLeg), muscle(HumanBone::LeftLowerLeg)}},
              Leg{muscle(HumanBone::RightFoot), {muscle(HumanBone::RightUpperLeg), muscle(HumanBone::RightLowerLeg)}}};
     _hips = muscle(HumanBone::Hips);
+    for (const auto& [leg, toes] :
+         {std::pair{&_legs[0], HumanBone::LeftToes}, std::pair{&_legs[1], HumanBone::RightToes}}) {
+        if (leg->foot != nullptr) {
+            leg->ball = leg->foot->Body().Pose().Inverse() * animator->Bone(toes)->Position();
+        }
+    }
     _slackAnkles = dying == DyingPose::Animated;
+    _grips = dying == DyingPose::AsKilled;
     if (_hips == nullptr) {
         return;
     }
@@ -64,20 +75,41 @@ void DyingFootHold::End() {
 
 void DyingFootHold::Hold(float seconds) {
     _secondsLeft -= seconds;
-    if (_secondsLeft <= 0.0f || _hips->Body().CentreOfMass().y < _downHeight) {
+    const bool folding = _secondsLeft > 0.0f;
+    const bool over = _secondsLeft <= (_grips ? -GripSeconds : 0.0f);
+    if (over || _hips->Body().CentreOfMass().y < _downHeight) {
         End();
         return;
     }
     for (Leg& leg : _legs) {
         const bool held = leg.foot != nullptr && OnCanvas(*leg.foot);
-        Slacken(leg, held);
-        if (held) {
+        Slacken(leg, held && folding);
+        if (!held) {
+            leg.spot.reset();
+        } else {
+            // Stopping the foot at the start of each substep leaves the joints to drag it a little within it, and
+            // over the second that he takes to sink that adds up to a slide; so once he is sinking, the ball is put
+            // back on its spot too.
+            if (!folding) {
+                Grip(leg);
+            }
             RigidBody& body = leg.foot->Body();
             body.SetVelocity({0.0f, body.Velocity().y, 0.0f});
             const Vec3 spin = body.AngularVelocity();
             body.SetAngularVelocity({spin.x, 0.0f, spin.z});
         }
     }
+}
+
+void DyingFootHold::Grip(Leg& leg) {
+    RigidBody& body = leg.foot->Body();
+    RigidPose pose = body.Pose();
+    const Vec3 ball = pose * leg.ball;
+    if (!leg.spot) {
+        leg.spot = ball;
+    }
+    pose.position += Vec3{leg.spot->x - ball.x, 0.0f, leg.spot->z - ball.z};
+    body.SetPose(pose);
 }
 
 void DyingFootHold::Slacken(Leg& leg, bool slack) {

@@ -49,8 +49,12 @@ void FootPlants::PlantWhereTheyStand(const Animator& animator) {
     }
 }
 
+bool FootPlants::Stands(const Animator& animator) const {
+    return animator.Bone(HumanBone::Hips)->Position().y > StandingHipsShare * _standingHips;
+}
+
 void FootPlants::Apply(const Animator& animator, FullBodyIk& ik, float deltaTime, bool hold) {
-    const bool standing = hold && animator.Bone(HumanBone::Hips)->Position().y > StandingHipsShare * _standingHips;
+    const bool standing = hold && Stands(animator);
     ApplyFoot(_left, HumanBone::LeftFoot, animator, ik, deltaTime, standing);
     ApplyFoot(_right, HumanBone::RightFoot, animator, ik, deltaTime, standing);
 }

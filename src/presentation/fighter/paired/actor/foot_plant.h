@@ -32,6 +32,8 @@ public:
 
     /// No foot is held or on its way back to the clip.
     bool AreFree() const;
+    /// Whether his hips are high enough for his feet to bear him.
+    bool Stands(const Animator& animator) const;
 
 private:
     struct Foot {

@@ -120,9 +120,11 @@ void TerminalOutcome::Fell(PairedActor victim, PairedActor winner) {
     if (feetHeld) {
         drawn.PutBack(fighter.GetAnimator());
     }
+    const bool standing = fighter.Feet().Stands(fighter.GetAnimator());
     KillPuppetInCurrentPose(fighter.Puppet());
-    if (feetHeld) {
-        // As after a knockout blow: he folds over his feet rather than drag them along in his fall.
+    if (feetHeld || standing) {
+        // As after a knockout blow: he folds over his feet rather than drag them along in his fall. Whether or not
+        // the plants held them: a blow that jolts him off his soles leaves them free in the very frame he is felled.
         HoldFeetAsHeFolds(fighter.Puppet());
     }
     fighter.GetAnimator().applyRootMotion = false;
