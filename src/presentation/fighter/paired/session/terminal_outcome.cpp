@@ -11,10 +11,23 @@
 #include "platform/scene/transform.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace Varkos::Fighter {
 
 namespace {
+
+/// A winner who lies under the limp man shoves him off before he rises, for this long into his exit, or he would sit
+/// up into a leg still lying across him: the capped limp body cannot be pushed as fast as the exit rises.
+constexpr float RollOffSeconds = 1.6f;
+
+/// How far to the side, from the winner's hips, the limp man's bodies go.
+constexpr float RollOffClearance = 0.45f;
+/// No faster than the ground knockout's cap lets a limp body move.
+constexpr float RollOffSpeed = 1.0f;
+/// A body whose capsule comes this near the floor lies on it.
+constexpr float OnFloorHeight = 0.03f;
 
 const PairedInteractionPhase* FindExitPhase(const FighterPairedInteractionProfile& profile, PairedActor survivor) {
     const FighterPairedInteractionProfile* exit = profile.knockoutInteraction;
@@ -102,11 +115,45 @@ void TerminalOutcome::UpdateExit() {
     SessionActor& survivor = _session.actors[_session.knockout.Survivor()];
     const float progress = _exit->Progress(_session.elapsed);
     survivor.player.Sample(progress);
+    RollVictimOff(survivor);
     survivor.player.BlendToClip(_session.ProgressOver(ExitBlendSeconds()));
     if (progress >= 1.0f) {
         survivor.player.Evaluate();
         survivor.fighter.Binding().Commit();
         _survivorReturn.Begin(SurvivorReturn::Then::WalkBack);
+    }
+}
+
+void TerminalOutcome::RollVictimOff(const SessionActor& survivor) {
+    PairedFighter& victim = _session.Fighter(_session.knockout.Victim());
+    Ragdoll* puppet = victim.Puppet();
+    if (!_rollOff || !puppet || _session.elapsed > RollOffSeconds) {
+        return;
+    }
+    // Hands and feet go with their limbs, and a leg that kneels on the floor stays where it kneels: the rest rolls
+    // over it, or his knee would be dragged along the canvas.
+    const Animator& limp = victim.GetAnimator();
+    std::vector<const Transform*> kept{limp.Bone(HumanBone::LeftHand), limp.Bone(HumanBone::RightHand)};
+    using enum HumanBone;
+    for (const auto& [foot, shin, thigh] :
+         {std::array{LeftFoot, LeftLowerLeg, LeftUpperLeg}, std::array{RightFoot, RightLowerLeg, RightUpperLeg}}) {
+        kept.push_back(limp.Bone(foot));
+        const Muscle* sole = puppet->FindMuscle(limp.Bone(foot));
+        if (sole && sole->Body().WorldShape().Bottom() < OnFloorHeight) {
+            kept.push_back(limp.Bone(shin));
+            kept.push_back(limp.Bone(thigh));
+        }
+    }
+    const Vec3 hips = survivor.fighter.GetAnimator().Bone(HumanBone::Hips)->Position();
+    for (Muscle* muscle : puppet->Muscles()) {
+        RigidBody& body = muscle->Body();
+        const float aside = glm::dot(body.CentreOfMass() - hips, *_rollOff);
+        const Vec3 velocity = body.Velocity();
+        const float along = glm::dot(velocity, *_rollOff);
+        if (aside < RollOffClearance && along < RollOffSpeed && body.WorldShape().Bottom() > OnFloorHeight &&
+            std::ranges::find(kept, &muscle->Bone()) == kept.end()) {
+            body.SetVelocity(velocity + (RollOffSpeed - along) * *_rollOff);
+        }
     }
 }
 
@@ -133,6 +180,7 @@ void TerminalOutcome::Fell(PairedActor victim, PairedActor winner) {
 }
 
 void TerminalOutcome::BeginExit() {
+    _rollOff.reset();
     const PairedActor role = _session.knockout.Survivor();
     _exit = FindExitPhase(*_session.profile, role);
     if (!_exit) {
@@ -145,6 +193,7 @@ void TerminalOutcome::BeginExit() {
     survivor.fighter.Binding().Commit();
     survivor.fighter.ApplyLookAt(_exit->lookAt);
     PrepareBodiesForExit(survivor);
+    _rollOff = RollOffDirection(survivor);
     survivor.Play(_exit->animations[role], ActorClipPlayer::BlendFrom::PreviousClip, ExitBlendSeconds());
     _session.BeginTimed(SessionState::PlayingKnockoutInteraction);
 }
@@ -155,6 +204,16 @@ void TerminalOutcome::PrepareBodiesForExit(SessionActor& survivor) {
         actor->puppet.LimitDepenetration();
     }
     _session.collisions.SetIgnored(!_exit->enableMutualCollisions);
+}
+
+std::optional<Vec3> TerminalOutcome::RollOffDirection(const SessionActor& survivor) const {
+    const Vec3 own = survivor.fighter.GetAnimator().Bone(HumanBone::Hips)->Position();
+    const Vec3 limp = _session.Fighter(_session.knockout.Victim()).GetAnimator().Bone(HumanBone::Hips)->Position();
+    const Vec3 aside{limp.x - own.x, 0.0f, limp.z - own.z};
+    if (limp.y <= own.y || glm::length(aside) < 1e-3f) {
+        return std::nullopt;
+    }
+    return glm::normalize(aside);
 }
 
 float TerminalOutcome::ExitBlendSeconds() const {

@@ -2,6 +2,8 @@
 
 #include "presentation/fighter/paired/session/session_context.h"
 
+#include <optional>
+
 namespace Varkos::Fighter {
 
 class SurvivorReturn;
@@ -29,10 +31,14 @@ private:
     void BeginExit();
     void PrepareBodiesForExit(SessionActor& survivor);
     float ExitBlendSeconds() const;
+    /// The way that a winner lying under the limp man shoves him, along the floor: none when the winner is on top.
+    std::optional<Vec3> RollOffDirection(const SessionActor& survivor) const;
+    void RollVictimOff(const SessionActor& survivor);
 
     SessionContext& _session;
     SurvivorReturn& _survivorReturn;
     const PairedInteractionPhase* _exit = nullptr;
+    std::optional<Vec3> _rollOff;
 };
 
 } // namespace Varkos::Fighter
