@@ -28,6 +28,10 @@ constexpr float RollOffClearance = 0.45f;
 constexpr float RollOffSpeed = 1.0f;
 /// A body whose capsule comes this near the floor lies on it.
 constexpr float OnFloorHeight = 0.03f;
+/// How far the limp man's pelvis is shoved along the floor; after that, only his legs.
+constexpr float RollOffTravel = 0.3f;
+/// How fast his exit plays, against its own pace, while the limp man still lies on him.
+constexpr float RollOffPace = 0.5f;
 
 const PairedInteractionPhase* FindExitPhase(const FighterPairedInteractionProfile& profile, PairedActor survivor) {
     const FighterPairedInteractionProfile* exit = profile.knockoutInteraction;
@@ -113,9 +117,11 @@ void TerminalOutcome::ContinueAfterFinish(bool phaseEnded, bool effectsComplete)
 void TerminalOutcome::UpdateExit() {
     _session.Tick();
     SessionActor& survivor = _session.actors[_session.knockout.Survivor()];
-    const float progress = _exit->Progress(_session.elapsed);
+    // His exit goes slower while the limp man still lies on him, so that he does not rise into him.
+    const bool underHim = RollVictimOff(survivor);
+    _exitSeconds += _session.DeltaTime() * (underHim ? RollOffPace : 1.0f);
+    const float progress = _exit->Progress(_exitSeconds);
     survivor.player.Sample(progress);
-    RollVictimOff(survivor);
     survivor.player.BlendToClip(_session.ProgressOver(ExitBlendSeconds()));
     if (progress >= 1.0f) {
         survivor.player.Evaluate();
@@ -124,11 +130,11 @@ void TerminalOutcome::UpdateExit() {
     }
 }
 
-void TerminalOutcome::RollVictimOff(const SessionActor& survivor) {
+bool TerminalOutcome::RollVictimOff(const SessionActor& survivor) {
     PairedFighter& victim = _session.Fighter(_session.knockout.Victim());
     Ragdoll* puppet = victim.Puppet();
     if (!_rollOff || !puppet || _session.elapsed > RollOffSeconds) {
-        return;
+        return false;
     }
     // Hands and feet go with their limbs, and a leg that kneels on the floor stays where it kneels: the rest rolls
     // over it, or his knee would be dragged along the canvas.
@@ -145,16 +151,26 @@ void TerminalOutcome::RollVictimOff(const SessionActor& survivor) {
         }
     }
     const Vec3 hips = survivor.fighter.GetAnimator().Bone(HumanBone::Hips)->Position();
+    // Once his pelvis has gone far enough, only his legs are still shoved off the winner: the trunk would otherwise
+    // carry him on across the canvas.
+    const RigidBody& pelvis = puppet->Muscles().front()->Body();
+    const bool trunkAside = glm::dot(pelvis.CentreOfMass() - _rollOffFrom, *_rollOff) > RollOffTravel;
+    const std::array legs{limp.Bone(LeftUpperLeg), limp.Bone(LeftLowerLeg), limp.Bone(RightUpperLeg),
+                          limp.Bone(RightLowerLeg)};
+    bool shoved = false;
     for (Muscle* muscle : puppet->Muscles()) {
         RigidBody& body = muscle->Body();
         const float aside = glm::dot(body.CentreOfMass() - hips, *_rollOff);
         const Vec3 velocity = body.Velocity();
         const float along = glm::dot(velocity, *_rollOff);
-        if (aside < RollOffClearance && along < RollOffSpeed && body.WorldShape().Bottom() > OnFloorHeight &&
-            std::ranges::find(kept, &muscle->Bone()) == kept.end()) {
-            body.SetVelocity(velocity + (RollOffSpeed - along) * *_rollOff);
+        if (aside < RollOffClearance && body.WorldShape().Bottom() > OnFloorHeight &&
+            std::ranges::find(kept, &muscle->Bone()) == kept.end() &&
+            (!trunkAside || std::ranges::find(legs, &muscle->Bone()) != legs.end())) {
+            body.SetVelocity(velocity + std::max(0.0f, RollOffSpeed - along) * *_rollOff);
+            shoved = true;
         }
     }
+    return shoved;
 }
 
 void TerminalOutcome::Fell(PairedActor victim, PairedActor winner) {
@@ -181,6 +197,7 @@ void TerminalOutcome::Fell(PairedActor victim, PairedActor winner) {
 
 void TerminalOutcome::BeginExit() {
     _rollOff.reset();
+    _exitSeconds = 0.0f;
     const PairedActor role = _session.knockout.Survivor();
     _exit = FindExitPhase(*_session.profile, role);
     if (!_exit) {
@@ -194,6 +211,9 @@ void TerminalOutcome::BeginExit() {
     survivor.fighter.ApplyLookAt(_exit->lookAt);
     PrepareBodiesForExit(survivor);
     _rollOff = RollOffDirection(survivor);
+    if (const Ragdoll* limp = _session.Fighter(_session.knockout.Victim()).Puppet(); limp && _rollOff) {
+        _rollOffFrom = limp->Muscles().front()->Body().CentreOfMass();
+    }
     survivor.Play(_exit->animations[role], ActorClipPlayer::BlendFrom::PreviousClip, ExitBlendSeconds());
     _session.BeginTimed(SessionState::PlayingKnockoutInteraction);
 }

@@ -33,12 +33,15 @@ private:
     float ExitBlendSeconds() const;
     /// The way that a winner lying under the limp man shoves him, along the floor: none when the winner is on top.
     std::optional<Vec3> RollOffDirection(const SessionActor& survivor) const;
-    void RollVictimOff(const SessionActor& survivor);
+    /// Answers whether any of the limp man still lay on him.
+    bool RollVictimOff(const SessionActor& survivor);
 
     SessionContext& _session;
     SurvivorReturn& _survivorReturn;
     const PairedInteractionPhase* _exit = nullptr;
     std::optional<Vec3> _rollOff;
+    Vec3 _rollOffFrom{0.0f};   ///< Where the limp man's pelvis lay as the winner's exit began.
+    float _exitSeconds = 0.0f; ///< How much of his exit has played.
 };
 
 } // namespace Varkos::Fighter
