@@ -8,7 +8,9 @@
 #include "presentation/fighter/paired/actor/puppet_tools.h"
 
 #include <array>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace Varkos::Fighter {
 namespace {
@@ -157,6 +159,46 @@ TEST(PairedSession, AManFelledByTheClinchKneeSinksOverHisFeetWithoutSlidingThem)
             EXPECT_LT(worst[foot], 0.03f) << name << ", foot " << foot;
         }
     }
+}
+
+/// How deep two capsules reach into each other, to within a centimetre.
+float OverlapOf(const Capsule& one, const Capsule& other) {
+    const Capsule axis{other.from, other.to, 0.0f};
+    float nearest = std::numeric_limits<float>::infinity();
+    for (int step = 0; step <= 32; ++step) {
+        const Vec3 point = glm::mix(one.from, one.to, static_cast<float>(step) / 32.0f);
+        nearest = std::min(nearest, glm::distance(point, axis.ClosestPoint(point)));
+    }
+    return one.radius + other.radius - nearest;
+}
+
+TEST(PairedSession, AWinnerUnderTheLimpManRollsHimOffAsHeRises) {
+    GrapplingBout bout;
+    bout.PlayFromMount(FullMountBottomLeftPunch, FightResult::Knockout);
+    ASSERT_TRUE(bout.RunUntil([&] { return bout.left.paired.IsTerminallyDefeated(); }));
+    // The limp man's leg lay across the winner's lap, and the winner sat up and stood up through it. His hands may
+    // touch it: they shove it off.
+    const auto bodiesOf = [](const Grappler& fighter, std::initializer_list<HumanBone> bones) {
+        std::vector<const Muscle*> bodies;
+        for (const HumanBone bone : bones) {
+            bodies.push_back(fighter.puppet.FindMuscle(fighter.attacks.Parts().animator->Bone(bone)));
+        }
+        return bodies;
+    };
+    using enum HumanBone;
+    const auto limpLegs = bodiesOf(bout.left, {LeftUpperLeg, LeftLowerLeg, RightUpperLeg, RightLowerLeg});
+    const auto winner = bodiesOf(bout.right, {Hips, Spine, Chest, Head, LeftUpperArm, RightUpperArm, LeftUpperLeg,
+                                              LeftLowerLeg, RightUpperLeg, RightLowerLeg});
+    float deepest = 0.0f;
+    ASSERT_TRUE(bout.RunUntil([&] {
+        for (const Muscle* leg : limpLegs) {
+            for (const Muscle* body : winner) {
+                deepest = std::max(deepest, OverlapOf(leg->DrawnShape(), body->DrawnShape()));
+            }
+        }
+        return bout.right.Position(HumanBone::Head).y > 1.2f;
+    }));
+    EXPECT_LT(deepest, 0.04f);
 }
 
 TEST(PairedSession, FallsBackOnTheNearestFreeFighterAndWarnsWithoutOne) {

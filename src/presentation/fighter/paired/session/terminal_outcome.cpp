@@ -11,10 +11,27 @@
 #include "platform/scene/transform.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace Varkos::Fighter {
 
 namespace {
+
+/// A winner who lies under the limp man shoves him off before he rises, for this long into his exit, or he would sit
+/// up into a leg still lying across him: the capped limp body cannot be pushed as fast as the exit rises.
+constexpr float RollOffSeconds = 1.6f;
+
+/// How far to the side, from the winner's hips, the limp man's bodies go.
+constexpr float RollOffClearance = 0.45f;
+/// No faster than the ground knockout's cap lets a limp body move.
+constexpr float RollOffSpeed = 1.0f;
+/// A body whose capsule comes this near the floor lies on it.
+constexpr float OnFloorHeight = 0.03f;
+/// How far the limp man's pelvis is shoved along the floor; after that, only his legs.
+constexpr float RollOffTravel = 0.3f;
+/// How fast his exit plays, against its own pace, while the limp man still lies on him.
+constexpr float RollOffPace = 0.5f;
 
 const PairedInteractionPhase* FindExitPhase(const FighterPairedInteractionProfile& profile, PairedActor survivor) {
     const FighterPairedInteractionProfile* exit = profile.knockoutInteraction;
@@ -100,7 +117,10 @@ void TerminalOutcome::ContinueAfterFinish(bool phaseEnded, bool effectsComplete)
 void TerminalOutcome::UpdateExit() {
     _session.Tick();
     SessionActor& survivor = _session.actors[_session.knockout.Survivor()];
-    const float progress = _exit->Progress(_session.elapsed);
+    // His exit goes slower while the limp man still lies on him, so that he does not rise into him.
+    const bool underHim = RollVictimOff(survivor);
+    _exitSeconds += _session.DeltaTime() * (underHim ? RollOffPace : 1.0f);
+    const float progress = _exit->Progress(_exitSeconds);
     survivor.player.Sample(progress);
     survivor.player.BlendToClip(_session.ProgressOver(ExitBlendSeconds()));
     if (progress >= 1.0f) {
@@ -108,6 +128,49 @@ void TerminalOutcome::UpdateExit() {
         survivor.fighter.Binding().Commit();
         _survivorReturn.Begin(SurvivorReturn::Then::WalkBack);
     }
+}
+
+bool TerminalOutcome::RollVictimOff(const SessionActor& survivor) {
+    PairedFighter& victim = _session.Fighter(_session.knockout.Victim());
+    Ragdoll* puppet = victim.Puppet();
+    if (!_rollOff || !puppet || _session.elapsed > RollOffSeconds) {
+        return false;
+    }
+    // Hands and feet go with their limbs, and a leg that kneels on the floor stays where it kneels: the rest rolls
+    // over it, or his knee would be dragged along the canvas.
+    const Animator& limp = victim.GetAnimator();
+    std::vector<const Transform*> kept{limp.Bone(HumanBone::LeftHand), limp.Bone(HumanBone::RightHand)};
+    using enum HumanBone;
+    for (const auto& [foot, shin, thigh] :
+         {std::array{LeftFoot, LeftLowerLeg, LeftUpperLeg}, std::array{RightFoot, RightLowerLeg, RightUpperLeg}}) {
+        kept.push_back(limp.Bone(foot));
+        const Muscle* sole = puppet->FindMuscle(limp.Bone(foot));
+        if (sole && sole->Body().WorldShape().Bottom() < OnFloorHeight) {
+            kept.push_back(limp.Bone(shin));
+            kept.push_back(limp.Bone(thigh));
+        }
+    }
+    const Vec3 hips = survivor.fighter.GetAnimator().Bone(HumanBone::Hips)->Position();
+    // Once his pelvis has gone far enough, only his legs are still shoved off the winner: the trunk would otherwise
+    // carry him on across the canvas.
+    const RigidBody& pelvis = puppet->Muscles().front()->Body();
+    const bool trunkAside = glm::dot(pelvis.CentreOfMass() - _rollOffFrom, *_rollOff) > RollOffTravel;
+    const std::array legs{limp.Bone(LeftUpperLeg), limp.Bone(LeftLowerLeg), limp.Bone(RightUpperLeg),
+                          limp.Bone(RightLowerLeg)};
+    bool shoved = false;
+    for (Muscle* muscle : puppet->Muscles()) {
+        RigidBody& body = muscle->Body();
+        const float aside = glm::dot(body.CentreOfMass() - hips, *_rollOff);
+        const Vec3 velocity = body.Velocity();
+        const float along = glm::dot(velocity, *_rollOff);
+        if (aside < RollOffClearance && body.WorldShape().Bottom() > OnFloorHeight &&
+            std::ranges::find(kept, &muscle->Bone()) == kept.end() &&
+            (!trunkAside || std::ranges::find(legs, &muscle->Bone()) != legs.end())) {
+            body.SetVelocity(velocity + std::max(0.0f, RollOffSpeed - along) * *_rollOff);
+            shoved = true;
+        }
+    }
+    return shoved;
 }
 
 void TerminalOutcome::Fell(PairedActor victim, PairedActor winner) {
@@ -135,6 +198,8 @@ void TerminalOutcome::Fell(PairedActor victim, PairedActor winner) {
 }
 
 void TerminalOutcome::BeginExit() {
+    _rollOff.reset();
+    _exitSeconds = 0.0f;
     const PairedActor role = _session.knockout.Survivor();
     _exit = FindExitPhase(*_session.profile, role);
     if (!_exit) {
@@ -147,6 +212,10 @@ void TerminalOutcome::BeginExit() {
     survivor.fighter.Binding().Commit();
     survivor.fighter.ApplyLookAt(_exit->lookAt);
     PrepareBodiesForExit(survivor);
+    _rollOff = RollOffDirection(survivor);
+    if (const Ragdoll* limp = _session.Fighter(_session.knockout.Victim()).Puppet(); limp && _rollOff) {
+        _rollOffFrom = limp->Muscles().front()->Body().CentreOfMass();
+    }
     survivor.Play(_exit->animations[role], ActorClipPlayer::BlendFrom::PreviousClip, ExitBlendSeconds());
     _session.BeginTimed(SessionState::PlayingKnockoutInteraction);
 }
@@ -157,6 +226,16 @@ void TerminalOutcome::PrepareBodiesForExit(SessionActor& survivor) {
         actor->puppet.LimitDepenetration();
     }
     _session.collisions.SetIgnored(!_exit->enableMutualCollisions);
+}
+
+std::optional<Vec3> TerminalOutcome::RollOffDirection(const SessionActor& survivor) const {
+    const Vec3 own = survivor.fighter.GetAnimator().Bone(HumanBone::Hips)->Position();
+    const Vec3 limp = _session.Fighter(_session.knockout.Victim()).GetAnimator().Bone(HumanBone::Hips)->Position();
+    const Vec3 aside{limp.x - own.x, 0.0f, limp.z - own.z};
+    if (limp.y <= own.y || glm::length(aside) < 1e-3f) {
+        return std::nullopt;
+    }
+    return glm::normalize(aside);
 }
 
 float TerminalOutcome::ExitBlendSeconds() const {
