@@ -5,6 +5,7 @@
 #include "platform/physics/ragdoll/ragdoll.h"
 #include "platform/scene/game_object.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Varkos::Fighter {
@@ -26,8 +27,15 @@ constexpr float HeldBracedLegTone = 0.3f;
 /// Above this, the hips of a fighter of any size stand on his legs. A kneeling man's legs are folded already, and
 /// weaker ones would only sprawl under him.
 constexpr float StandingHipsHeight = 0.6f;
+/// A knee lower than this rests on the canvas: he kneels, as the top man of a mount does, and has no feet to sink over.
+constexpr float KneelingKneeHeight = 0.2f;
 /// What is left of a held ankle that slackens: the sole lies as the canvas holds it, not as the fall clip turns it.
 constexpr float HeldAnkleTone = 0.6f;
+
+bool Kneels(const Animator& animator) {
+    return std::min(animator.Bone(HumanBone::LeftLowerLeg)->Position().y,
+                    animator.Bone(HumanBone::RightLowerLeg)->Position().y) < KneelingKneeHeight;
+}
 
 bool OnCanvas(const Muscle& foot) {
     return foot.Body().WorldShape().Bottom() < LiftedHeight;
@@ -52,7 +60,7 @@ void DyingFootHold::Begin(Ragdoll& puppet, DyingPose dying) {
         }
     }
     _slackAnkles = dying == DyingPose::Animated;
-    _grips = dying == DyingPose::AsKilled;
+    _grips = dying == DyingPose::AsKilled && !Kneels(*animator);
     if (_hips == nullptr) {
         return;
     }
