@@ -45,6 +45,32 @@ TEST(AttackDefinition, StandsOffByItsRangePlusItsTravel) {
     EXPECT_FLOAT_EQ(definition.ClampApproachDistance(1.5f, 1.0f, 1.0f), 0.9f);
 }
 
+// Below the big man's size the aim moves toward his target over a band of sizes, not all at once: a man just under it
+// must not be reached for on tiptoe. Of the two targets, the nearer one says what the blow hurts and is blocked for.
+TEST(AttackDefinition, AimsTowardTheBigMansTargetOverItsBand) {
+    const AttackDefinition definition{.target = HitTarget::Forehead,
+                                      .bigManTarget = HitTarget::LeftShoulder,
+                                      .bigManScale = 1.2f,
+                                      .bigManBand = 0.1f};
+    const struct {
+        float defenderScale, share;
+        HitTarget target;
+    } cases[]{{1.0f, 0.0f, HitTarget::Forehead},        {1.1f, 0.0f, HitTarget::Forehead},
+              {1.13f, 0.216f, HitTarget::Forehead},     {1.16f, 0.648f, HitTarget::LeftShoulder},
+              {1.18f, 0.896f, HitTarget::LeftShoulder}, {1.2f, 1.0f, HitTarget::LeftShoulder},
+              {1.4f, 1.0f, HitTarget::LeftShoulder}};
+    for (const auto& [defenderScale, share, target] : cases) {
+        EXPECT_NEAR(definition.BigManShare(1.0f, defenderScale), share, 1e-3f) << defenderScale;
+        EXPECT_EQ(definition.TargetFor(1.0f, defenderScale), target) << defenderScale;
+    }
+    AttackDefinition stepped = definition;
+    stepped.bigManBand = 0.0f;
+    EXPECT_EQ(stepped.BigManShare(1.0f, 1.18f), 0.0f);
+    EXPECT_EQ(stepped.TargetFor(0.9f, 1.1f), HitTarget::LeftShoulder);
+    EXPECT_EQ(AttackDefinition{}.BigManShare(1.0f, 2.0f), 0.0f);
+    EXPECT_EQ(AttackDefinition{}.TargetFor(1.0f, 2.0f), HitTarget::Forehead);
+}
+
 TEST(StrikeTimeline, ReachesEachMomentOnceAndOnlyInsideTheRange) {
     AttackDefinition definition;
     definition.clipRange = {0.2f, 1.0f};

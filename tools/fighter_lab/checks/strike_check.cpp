@@ -19,8 +19,7 @@ constexpr float WidestContactGap = 0.05f;
 /// Measured to the defender as he is drawn now, not to the frozen point that the strike aims at.
 float ContactGap(const Strike& strike) {
     const bool blocked = strike.outcome == AttackOutcome::Block;
-    const Vec3 target =
-        blocked ? strike.blockContact.anchor->Position() : strike.defender.GetHitPoint(strike.target, Vec3{0.0f});
+    const Vec3 target = blocked ? strike.blockContact.anchor->Position() : strike.TargetPoint(Vec3{0.0f});
     return glm::distance(strike.StrikePoint(), target);
 }
 

@@ -31,6 +31,7 @@ void ReadFields(const DataNode& node, AttackDefinition& definition, StrikeTuning
         definition.bigManTarget = node["bigManTarget"].As<HitTarget>();
     }
     node.Read("bigManScale", definition.bigManScale);
+    node.Read("bigManBand", definition.bigManBand);
     node.Read("speed", definition.animationSpeed);
     node.Read("maxIKCorrection", definition.maxIKCorrection);
     node.Read("push", definition.hitReaction.velocityChange);

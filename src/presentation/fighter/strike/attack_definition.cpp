@@ -25,7 +25,18 @@ float AttackDefinition::EvaluateIK(float time) const {
 }
 
 HitTarget AttackDefinition::TargetFor(float attackerScale, float defenderScale) const {
-    return bigManTarget && defenderScale >= bigManScale * attackerScale ? *bigManTarget : target;
+    return BigManShare(attackerScale, defenderScale) >= 0.5f ? *bigManTarget : target;
+}
+
+float AttackDefinition::BigManShare(float attackerScale, float defenderScale) const {
+    if (!bigManTarget) {
+        return 0.0f;
+    }
+    if (defenderScale >= bigManScale * attackerScale) {
+        return 1.0f;
+    }
+    const float ratio = defenderScale / attackerScale;
+    return bigManBand > 0.0f ? SmoothStep(InverseLerp(bigManScale - bigManBand, bigManScale, ratio)) : 0.0f;
 }
 
 float AttackDefinition::ClampApproachDistance(float currentDistance, float distanceScale, float movementScale) const {

@@ -23,6 +23,9 @@ struct AttackDefinition {
     /// footing: an axe kick at a giant's head comes down on his shoulder. None keeps the target at every size.
     std::optional<HitTarget> bigManTarget;
     float bigManScale = 1.2f; ///< How many times the attacker's size the defender's must be for `bigManTarget`.
+    /// The size ratios below `bigManScale` over which the aim moves from `target` toward `bigManTarget`, so that a man
+    /// a little under that size is not reached for on tiptoe while one just over it is hit on the shoulder.
+    float bigManBand = 0.0f;
     float animationSpeed = 1.0f;
     NormalizedRange clipRange; ///< Times outside it never come.
     float ikStart = 0.25f;
@@ -42,8 +45,11 @@ struct AttackDefinition {
     /// The IK weight: it eases up from `ikStart` to 1 at the contact, and down again to `ikEnd`.
     float EvaluateIK(float time) const;
 
-    /// The target on a defender of this size, for an attacker of that one.
+    /// The target on a defender of this size, for an attacker of that one: of the two, the one the aim lies nearer.
     HitTarget TargetFor(float attackerScale, float defenderScale) const;
+
+    /// How far the aim has moved from `target` toward `bigManTarget` on a defender of this size: 0 to 1.
+    float BigManShare(float attackerScale, float defenderScale) const;
 
     /// The distance to strike from. A fighter who is in range already keeps his.
     float ClampApproachDistance(float currentDistance, float distanceScale, float movementScale) const;

@@ -29,7 +29,9 @@ RunningStrike::RunningStrike(FighterAttackController& attacker, FighterAttackCon
               .defender = defender.Parts(),
               .pairScale = FighterSizeUtility::PairScale(&attacker, &defender),
               .target = _profile.attacks[arrayIndex]->definition.TargetFor(FighterSizeUtility::GetScale(&attacker),
-                                                                           FighterSizeUtility::GetScale(&defender))},
+                                                                           FighterSizeUtility::GetScale(&defender)),
+              .bigManShare = _profile.attacks[arrayIndex]->definition.BigManShare(
+                  FighterSizeUtility::GetScale(&attacker), FighterSizeUtility::GetScale(&defender))},
       _approach(_strike, _profile.alignment, FighterSizeUtility::GetScale(&attacker)), _animation(_strike, arrayIndex),
       _timeline(_strike.Definition()), _contact(_strike, attacker.GetTime()), _limbIk(_strike), _rigidity(_strike) {}
 

@@ -6,7 +6,20 @@
 namespace Varkos::Fighter {
 
 void Strike::TakeAim() {
-    aimPoint = defender.GetHitPoint(target, Definition().targetLocalOffset);
+    aimPoint = TargetPoint(Definition().targetLocalOffset);
+}
+
+Vec3 Strike::TargetPoint(const Vec3& localOffset) const {
+    const AttackDefinition& definition = Definition();
+    if (!definition.bigManTarget || bigManShare <= 0.0f) {
+        return defender.GetHitPoint(definition.target, localOffset);
+    }
+    if (bigManShare >= 1.0f) {
+        return defender.GetHitPoint(*definition.bigManTarget, localOffset);
+    }
+    // A man a little smaller than the big man is struck part way down from the one target toward the other.
+    return glm::mix(defender.GetHitPoint(definition.target, localOffset),
+                    defender.GetHitPoint(*definition.bigManTarget, localOffset), bigManShare);
 }
 
 Vec3 Strike::ContactPoint() const {

@@ -13,7 +13,8 @@ struct Strike {
     FighterParts attacker;
     FighterParts defender;
     float pairScale = 1.0f;
-    HitTarget target = HitTarget::Forehead; ///< Where the blow is aimed on this defender.
+    HitTarget target = HitTarget::Forehead; ///< Where the blow lands on this defender, and what it hurts there.
+    float bigManShare = 0.0f; ///< How far the aim lies from the strike's own target toward its big man's one.
     Vec3 aimPoint{};
     FighterBlockContact blockContact; ///< Valid once the defender has agreed to block.
 
@@ -21,6 +22,9 @@ struct Strike {
 
     /// Aims at the target where it is now. During an update, that is where it was last drawn.
     void TakeAim();
+
+    /// Where on the defender, as he is drawn now, the blow is meant to land, this far from the target in his axes.
+    Vec3 TargetPoint(const Vec3& localOffset) const;
 
     /// Where the blow is going: the block, else the aim.
     Vec3 ContactPoint() const;
