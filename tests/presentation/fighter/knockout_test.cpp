@@ -2,6 +2,8 @@
 #include "presentation/fighter/puppet/knockout.h"
 #include "presentation/fighter/sparring_fixture.h"
 
+#include <array>
+
 namespace Varkos::Fighter {
 namespace {
 
@@ -21,28 +23,43 @@ TEST_F(KnockoutTest, FellsTheDefenderAwayFromTheBlow) {
     EXPECT_TRUE(attacker.CanAttack());
 }
 
-// The dying legs shape the fold toward feet set behind him; unheld, they drag his planted feet along the canvas.
-TEST_F(KnockoutTest, AFighterDoubledOverByALiverBlowKeepsHisFeetWhereTheyStand) {
-    const Animator& animator = *defender.Parts().animator;
-    const Transform* toes[] = {animator.Bone(HumanBone::LeftToes), animator.Bone(HumanBone::RightToes)};
-    const float standingHips = animator.Bone(HumanBone::Hips)->Position().y;
-    Throw(FighterAttackId::LeftHandShortLeftLiver, AttackOutcome::Knockout);
-    ASSERT_TRUE(RunUntilImpact());
+class KnockoutFeetTest : public SparringFixture {
+protected:
+    /// How far each of the defender's toes slides on the canvas, from the blow until his hips are down.
+    std::array<float, 2> SlideAsHeGoesDown(FighterAttackId attack) {
+        const Animator& animator = *defender.Parts().animator;
+        const Transform* toes[] = {animator.Bone(HumanBone::LeftToes), animator.Bone(HumanBone::RightToes)};
+        const float standingHips = animator.Bone(HumanBone::Hips)->Position().y;
+        Throw(attack, AttackOutcome::Knockout);
+        EXPECT_TRUE(RunUntilImpact());
 
-    float slid[2] = {};
-    Vec3 last[2] = {toes[0]->Position(), toes[1]->Position()};
-    ASSERT_TRUE(RunUntil([&] {
-        for (int foot = 0; foot < 2; ++foot) {
-            const Vec3 now = toes[foot]->Position();
-            if (now.y < 0.05f && last[foot].y < 0.05f) {
-                slid[foot] += glm::length(Horizontal(now - last[foot]));
+        std::array<float, 2> slid{};
+        Vec3 last[2] = {toes[0]->Position(), toes[1]->Position()};
+        EXPECT_TRUE(RunUntil([&] {
+            for (int foot = 0; foot < 2; ++foot) {
+                const Vec3 now = toes[foot]->Position();
+                if (now.y < 0.05f && last[foot].y < 0.05f) {
+                    slid[foot] += glm::length(Horizontal(now - last[foot]));
+                }
+                last[foot] = now;
             }
-            last[foot] = now;
-        }
-        return animator.Bone(HumanBone::Hips)->Position().y < 0.6f * standingHips;
-    }));
-    EXPECT_LT(slid[0], 0.03f);
-    EXPECT_LT(slid[1], 0.03f);
+            return animator.Bone(HumanBone::Hips)->Position().y < 0.6f * standingHips;
+        }));
+        return slid;
+    }
+};
+
+// The dying legs shape the fold toward feet set behind him; unheld, they drag his planted feet along the canvas.
+TEST_F(KnockoutFeetTest, AFighterDoubledOverByALiverBlowKeepsHisFeetWhereTheyStand) {
+    const auto [left, right] = SlideAsHeGoesDown(FighterAttackId::LeftHandShortLeftLiver);
+    EXPECT_LT(left, 0.03f);
+    EXPECT_LT(right, 0.03f);
+}
+
+// A kick low on the shin pushes the kicked foot itself along the canvas, some 7 cm unheld; held while the push lasts,
+// the knee gives over it instead, and it rolls only a little as he goes over onto his hip.
+TEST_F(KnockoutFeetTest, ACalfKickTakesTheLegNotTheFoot) {
+    EXPECT_LT(SlideAsHeGoesDown(FighterAttackId::RightLegLowKickShine)[0], 0.05f);
 }
 
 TEST_F(KnockoutTest, AStruckMuscleRecoversAtItsSetPace) {

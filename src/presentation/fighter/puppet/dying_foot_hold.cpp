@@ -19,6 +19,8 @@ constexpr float DownHipsShare = 0.6f;
 constexpr float HoldSeconds = 0.3f;
 /// After it, the longest that the feet of a man felled holding his pose keep their grip while he sinks over them.
 constexpr float GripSeconds = 1.0f;
+/// A kicked foot is held only while the blow's push would drag it; then it goes with the fall.
+constexpr float KickedFootHoldSeconds = 0.22f;
 /// What is left of a held leg's muscle: enough to shape the fold, too little to drag the foot.
 constexpr float HeldLegTone = 0.45f;
 /// The same, for legs that die holding the pose he was felled in. They brace against his tipping weight, and a shin
@@ -43,7 +45,7 @@ bool OnCanvas(const Muscle& foot) {
 
 } // namespace
 
-void DyingFootHold::Begin(Ragdoll& puppet, DyingPose dying) {
+void DyingFootHold::Begin(Ragdoll& puppet, DyingPose dying, DyingFeet feet) {
     End();
     const auto* animator = puppet.GetObject().GetComponent<Animator>();
     if (animator == nullptr) {
@@ -52,6 +54,10 @@ void DyingFootHold::Begin(Ragdoll& puppet, DyingPose dying) {
     const auto muscle = [&](HumanBone bone) { return puppet.FindMuscle(animator->Bone(bone)); };
     _legs = {Leg{muscle(HumanBone::LeftFoot), {muscle(HumanBone::LeftUpperLeg), muscle(HumanBone::LeftLowerLeg)}},
              Leg{muscle(HumanBone::RightFoot), {muscle(HumanBone::RightUpperLeg), muscle(HumanBone::RightLowerLeg)}}};
+    if (feet != DyingFeet::Both) {
+        _legs[feet == DyingFeet::Left ? 1 : 0] = {};
+    }
+    _secondsLeft = feet == DyingFeet::Both ? HoldSeconds : KickedFootHoldSeconds;
     _hips = muscle(HumanBone::Hips);
     for (const auto& [leg, toes] :
          {std::pair{&_legs[0], HumanBone::LeftToes}, std::pair{&_legs[1], HumanBone::RightToes}}) {
@@ -67,7 +73,6 @@ void DyingFootHold::Begin(Ragdoll& puppet, DyingPose dying) {
     const bool braced = !_slackAnkles && _hips->Body().CentreOfMass().y > StandingHipsHeight;
     _legTone = braced ? HeldBracedLegTone : HeldLegTone;
     _downHeight = DownHipsShare * _hips->Body().CentreOfMass().y;
-    _secondsLeft = HoldSeconds;
     // Each substep: the dying muscles push on the feet within a step, and a hold once a step lets them slide.
     _substeps = puppet.World().SubstepBeginning.Subscribe([this](const Substep& substep) { Hold(substep.seconds); });
 }

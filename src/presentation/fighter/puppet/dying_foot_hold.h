@@ -9,6 +9,9 @@
 
 namespace Varkos::Fighter {
 
+/// Which feet a dying hold keeps on their spots.
+enum class DyingFeet { Both, Left, Right };
+
 /// Keeps the feet of a fighter who folds over a knockout blow where they stand while he goes down. His weight is still
 /// on them, but the dying muscles that shape his fall would drag them along the canvas: while a foot is held, its leg
 /// slackens, so that the knee gives instead of the foot sliding. A foot goes free while it is lifted, and both do once
@@ -27,7 +30,7 @@ class DyingFootHold {
 public:
     /// Takes hold of the feet, of a puppet whose muscles die toward `dying`. Without an animator to name the bones, it
     /// holds nothing.
-    void Begin(Ragdoll& puppet, DyingPose dying);
+    void Begin(Ragdoll& puppet, DyingPose dying, DyingFeet feet = DyingFeet::Both);
     void End();
 
 private:

@@ -27,9 +27,9 @@ void FighterPuppetHitBehaviour::OnKillStart() {
     }
 }
 
-void FighterPuppetHitBehaviour::HoldFeetAsHeFolds(DyingPose dying) {
+void FighterPuppetHitBehaviour::HoldFeetAsHeFolds(DyingPose dying, DyingFeet feet) {
     if (!Owner().IsAlive()) {
-        _feet.Begin(Owner(), dying);
+        _feet.Begin(Owner(), dying, feet);
     }
 }
 

@@ -24,7 +24,7 @@ public:
     void OnMuscleHit(const MuscleHit& hit) override;
 
     /// For a knockout that doubles him over where he stands: see `DyingFootHold`. Until he is revived.
-    void HoldFeetAsHeFolds(DyingPose dying);
+    void HoldFeetAsHeFolds(DyingPose dying, DyingFeet feet);
 
 private:
     std::set<int> _recoveringMuscles;

@@ -39,9 +39,9 @@ void KillPuppetInCurrentPose(Ragdoll* puppet, DyingPose dying) {
     puppet->Kill(dying);
 }
 
-void HoldFeetAsHeFolds(Ragdoll* puppet, DyingPose dying) {
+void HoldFeetAsHeFolds(Ragdoll* puppet, DyingPose dying, DyingFeet feet) {
     if (auto* behaviour = puppet != nullptr ? puppet->FindBehaviour<FighterPuppetHitBehaviour>() : nullptr) {
-        behaviour->HoldFeetAsHeFolds(dying);
+        behaviour->HoldFeetAsHeFolds(dying, feet);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/physics/ragdoll/ragdoll_vitals.h"
 #include "presentation/fighter/engine_types.h"
+#include "presentation/fighter/puppet/dying_foot_hold.h"
 #include "presentation/fighter/puppet/knockout_settings.h"
 
 namespace Varkos::Fighter {
@@ -16,7 +17,7 @@ void KillPuppetInCurrentPose(Ragdoll* puppet, DyingPose dying = DyingPose::AsKil
 
 /// Keeps the feet of a killed puppet on their spots while he folds over them, rather than dragged by his fall. `dying`
 /// is what his muscles were killed holding.
-void HoldFeetAsHeFolds(Ragdoll* puppet, DyingPose dying = DyingPose::AsKilled);
+void HoldFeetAsHeFolds(Ragdoll* puppet, DyingPose dying = DyingPose::AsKilled, DyingFeet feet = DyingFeet::Both);
 
 /// Caps the speed of every simulated body.
 void ClampKnockoutVelocity(Ragdoll* puppet, float maximumVelocity);

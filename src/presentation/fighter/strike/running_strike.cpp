@@ -172,6 +172,8 @@ void RunningStrike::KnockOut(Ragdoll& victim) {
     const KnockoutFall fall = KnockoutFallOf(_strike.Definition().target);
     if (fall.feetHeld) {
         HoldFeetAsHeFolds(&victim, DyingPose::Animated);
+    } else if (fall.kickedFoot) {
+        HoldFeetAsHeFolds(&victim, DyingPose::Animated, *fall.kickedFoot);
     }
     if (Animator* animator = _strike.defender.animator.Get()) {
         animator->CrossFade(fall.state, KnockoutFallBlendSeconds, 0);

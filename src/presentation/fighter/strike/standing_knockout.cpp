@@ -20,9 +20,19 @@ KnockoutFall KnockoutFallOf(HitTarget target) {
     constexpr float ChinPush = 0.6f;
     constexpr float BodyPush = 0.25f;
     constexpr float LegPush = 0.2f;
-    if (IsLegTarget(target))
-        return {"KnockoutLeg", LegPush};
+    /// With the foot held, more of the push goes into tipping him back over it.
+    constexpr float CalfPush = 0.4f;
     using enum HitTarget;
+    // A kick low on the shin drives the foot itself along the canvas as the leg goes, so that foot is held while the
+    // knee gives over it; one higher up drives the knee, and the foot goes with it.
+    if (target == LeftShin || target == RightShin) {
+        return {.state = "KnockoutLeg",
+                .pushShare = CalfPush,
+                .kickedFoot = target == LeftShin ? DyingFeet::Left : DyingFeet::Right};
+    }
+    if (IsLegTarget(target)) {
+        return {.state = "KnockoutLeg", .pushShare = LegPush};
+    }
     switch (target) {
     case LeftTemple:
     case LeftJaw:

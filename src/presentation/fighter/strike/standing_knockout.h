@@ -2,10 +2,12 @@
 
 #include "platform/scene/routine.h"
 #include "presentation/fighter/anatomy/anatomy.h"
+#include "presentation/fighter/puppet/dying_foot_hold.h"
 #include "presentation/fighter/puppet/fighter_knockout_physics_stabilizer.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Varkos::Fighter {
 
@@ -15,6 +17,8 @@ struct KnockoutFall {
     std::string_view state; ///< Of the animator, whose pose the dying muscles hold.
     float pushShare = 1.0f; ///< Of the blow's push: a fighter who folds or loses a leg drops where he stood.
     bool feetHeld = false;  ///< He folds down over where his feet stand, and they must not slide.
+    /// The foot of the kicked leg stays where it stood as its knee gives: the blow takes the leg, not the foot.
+    std::optional<DyingFeet> kickedFoot;
 };
 
 KnockoutFall KnockoutFallOf(HitTarget target);
