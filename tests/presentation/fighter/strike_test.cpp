@@ -556,28 +556,33 @@ TEST(StrikeReach, RisesIntoAHigherTargetAsThePunchSetsOff) {
 }
 
 // A small man cannot bring his heel down on a giant's forehead without leaving the floor, so his axe kick comes down on
-// the shoulder: his standing foot stays down, and the heel still meets the man where the strike says it lands.
+// the shoulder, and on a man a little under that size part way down toward it: his standing foot stays down, and the
+// heel still meets the man where the strike says it lands.
 TEST(StrikeReach, BringsAnAxeKickDownWhereTheKickerKeepsHisFooting) {
-    Scene scene;
-    const Sparring sparring{scene, {Core::FighterSize::Small, Core::FighterSize::Brute}};
-    sparring.Run(0.3);
-    FighterAttackController& kicker = sparring.Left();
-    const Transform& standingToes = *kicker.Parts().animator->Bone(HumanBone::LeftToes);
-    const float flat = standingToes.Position().y;
-    std::optional<float> gap;
-    const Subscription landing = kicker.AttackImpactOccurred.Subscribe([&] {
-        const Strike& strike = *kicker.CurrentStrike();
-        gap = glm::distance(strike.StrikePoint(), strike.defender.GetHitPoint(strike.target, Vec3{0.0f}));
-    });
-    kicker.PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::RightLegAxeKickForehead), Hit);
-    float highest = flat;
-    for (int frame = 0; frame < 70; ++frame) {
-        sparring.Step();
-        highest = std::max(highest, standingToes.Position().y);
+    using enum Core::FighterSize;
+    for (const SparringSizes sizes : {SparringSizes{Small, Brute}, SparringSizes{Normal, Brute}}) {
+        SCOPED_TRACE(sizes.left == Small ? "a small kicker" : "a normal kicker");
+        Scene scene;
+        const Sparring sparring{scene, sizes};
+        sparring.Run(0.3);
+        FighterAttackController& kicker = sparring.Left();
+        const Transform& standingToes = *kicker.Parts().animator->Bone(HumanBone::LeftToes);
+        const float flat = standingToes.Position().y;
+        std::optional<float> gap;
+        const Subscription landing = kicker.AttackImpactOccurred.Subscribe([&] {
+            const Strike& strike = *kicker.CurrentStrike();
+            gap = glm::distance(strike.StrikePoint(), strike.TargetPoint(Vec3{0.0f}));
+        });
+        kicker.PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::RightLegAxeKickForehead), Hit);
+        float highest = flat;
+        for (int frame = 0; frame < 70; ++frame) {
+            sparring.Step();
+            highest = std::max(highest, standingToes.Position().y);
+        }
+        ASSERT_TRUE(gap.has_value());
+        EXPECT_LT(*gap, 0.05f);
+        EXPECT_LT(highest - flat, 0.08f); // 0.3 m when he reaches for the forehead
     }
-    ASSERT_TRUE(gap.has_value());
-    EXPECT_LT(*gap, 0.05f);
-    EXPECT_LT(highest - flat, 0.08f); // 0.3 m when he reaches for the forehead
 }
 
 } // namespace
