@@ -32,6 +32,7 @@ void ReadFields(const DataNode& node, AttackDefinition& definition, StrikeTuning
     }
     node.Read("bigManScale", definition.bigManScale);
     node.Read("bigManBand", definition.bigManBand);
+    node.Read("missShort", definition.missShort);
     node.Read("speed", definition.animationSpeed);
     node.Read("maxIKCorrection", definition.maxIKCorrection);
     node.Read("push", definition.hitReaction.velocityChange);

@@ -26,6 +26,9 @@ struct AttackDefinition {
     /// The size ratios below `bigManScale` over which the aim moves from `target` toward `bigManTarget`, so that a man
     /// a little under that size is not reached for on tiptoe while one just over it is hit on the shoulder.
     float bigManBand = 0.0f;
+    /// Metres, on a normal pair: a miss is aimed this far short of the target, toward the attacker, so that the limb
+    /// passes in front of the man rather than through his guard.
+    float missShort = 0.0f;
     float animationSpeed = 1.0f;
     NormalizedRange clipRange; ///< Times outside it never come.
     float ikStart = 0.25f;

@@ -7,6 +7,10 @@ namespace Varkos::Fighter {
 
 void Strike::TakeAim() {
     aimPoint = TargetPoint(Definition().targetLocalOffset);
+    if (outcome == AttackOutcome::Miss && Definition().missShort > 0.0f) {
+        const Vec3 toAttacker = attacker.Model().Position() - aimPoint;
+        aimPoint += Normalized(Vec3{toAttacker.x, 0.0f, toAttacker.z}) * Definition().missShort * pairScale;
+    }
 }
 
 Vec3 Strike::TargetPoint(const Vec3& localOffset) const {
