@@ -22,7 +22,7 @@ struct AttackDefinition {
     /// Where the blow lands on a man so much bigger that the target is out of the attacker's reach while he keeps his
     /// footing: an axe kick at a giant's head comes down on his shoulder. None keeps the target at every size.
     std::optional<HitTarget> bigManTarget;
-    float bigManScale = 1.2f; ///< How many times the attacker's size the defender's must be for `bigManTarget`.
+    float bigManScale = 1.2f; ///< How many times the attacker's size the defender's must be for `bigManTarget` itself.
     /// The size ratios below `bigManScale` over which the aim moves from `target` toward `bigManTarget`, so that a man
     /// a little under that size is not reached for on tiptoe while one just over it is hit on the shoulder.
     float bigManBand = 0.0f;
