@@ -287,6 +287,21 @@ TEST_F(StrikeTest, TheGuardMakesWayForTheWholeFootOfABackKick) {
     }
 }
 
+// A kick that misses is aimed short of the head: aimed at it, a high kick that the man does not answer would pass
+// through his raised glove (4 cm deep) on its way to a chin it never touches.
+TEST_F(StrikeTest, AMissedKickPassesInFrontOfTheGuard) {
+    for (const auto strike : {FighterAttackId::RightLegHighKickJaw, FighterAttackId::RightLegJumpingBackKickJaw}) {
+        Throw(strike, Miss);
+        float deepest = 0.0f;
+        ASSERT_TRUE(RunUntil([&] {
+            deepest = std::max(deepest, DepthInGuard(Limb::RightLeg));
+            return attacker.CanAttack() && defender.CanAttack();
+        }));
+        EXPECT_LT(deepest, 0.01f) << attacker.GetAttackName(static_cast<int>(strike));
+        sparring.Run(1.0);
+    }
+}
+
 TEST_F(StrikeTest, AHighBlockMeetsTheFistOnTheForearmAndNotInTheUpperArmBesideIt) {
     struct Case {
         FighterAttackId strike;
