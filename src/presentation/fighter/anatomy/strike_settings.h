@@ -109,6 +109,9 @@ struct HitReactionSettings {
     /// pose that he is seen in, so the guard's shift shapes it: only the blows whose falls have been seen to lie
     /// flat and come to rest from a parted guard part it; the others leave the clip's guard where the blow meets it.
     bool knockoutPartsGuard = false;
+    /// How far a knockout shifts the fist as it draws back, in metres in the attacker's axes at his own size: out of
+    /// the way of the limp gloves that the fall drops through its path.
+    Vec3 knockoutRelease{};
 
     bool Pushes() const { return enabled && velocityChange > 0.0f; }
     void Clamp();

@@ -28,6 +28,8 @@ constexpr float KnockoutCarry = 0.02f; ///< Metres.
 constexpr float BlockTurnShare = 0.3f;
 /// The share of a knockout punch's release for which the fist keeps the lift that carried it to a taller man's head.
 constexpr float KnockoutLiftHold = 0.2f;
+/// The share of a knockout punch's release by which the fist has taken on its strike's knockout release.
+constexpr float KnockoutReleaseShare = 0.3f;
 
 void Shift(IkEffector& effector, const Vec3& offset, float weight) {
     SetGoalPosition(effector, effector.bone->Position() + offset, weight);
@@ -182,6 +184,22 @@ float StrikeLimbIk::KnockoutLiftHeld(float lift, float normalizedTime, float wei
     return std::max(1.0f, held / weight);
 }
 
+// A knockout leaves his guard where the blow met it, and the fall from it drops his limp gloves through the space that
+// the fist draws back through, a little after it has landed. A strike whose fall does so takes its fist on another
+// way back, set in its knockout release: under the gloves, or back out of their way before they come down. It sets
+// in over the first of the release and fades out with the aim.
+Vec3 StrikeLimbIk::KnockoutRelease(float normalizedTime) const {
+    const AttackDefinition& definition = _strike.Definition();
+    const Vec3& release = definition.hitReaction.knockoutRelease;
+    if (_strike.outcome != AttackOutcome::Knockout || release == Vec3{0.0f} || !PunchingArm(_strike) ||
+        normalizedTime <= definition.contactTime) {
+        return Vec3{0.0f};
+    }
+    const float setIn = std::lerp(definition.contactTime, definition.ikEnd, KnockoutReleaseShare);
+    const float share = SmoothStep(InverseLerp(definition.contactTime, setIn, normalizedTime));
+    return _strike.attacker.Model().Rotation() * (release * (_strike.pairScale * share));
+}
+
 // An elbow or a knee has no effector of its own: the whole limb shifts, bent toward the point.
 void StrikeLimbIk::AimMiddleJoint(Limb limb, const Vec3& point, float weight) const {
     FullBodyIk& ik = *_strike.attacker.ik;
@@ -211,6 +229,7 @@ void StrikeLimbIk::AimEnd(const Vec3& point, float normalizedTime, float weight)
     }
     Vec3 offset = ClampLength(point - _strike.StrikePoint(), maxCorrection);
     offset.y *= KnockoutLiftHeld(offset.y, normalizedTime, weight);
+    offset += KnockoutRelease(normalizedTime);
     Shift(effector, offset, weight);
     if (part != AttackingBodyPart::Head) {
         // Were the hand or foot to turn with its limb, its tip would leave the point.

@@ -20,6 +20,8 @@ private:
     /// What a knockout's release multiplies the fist's upward correction by.
     float KnockoutLiftHeld(float lift, float normalizedTime, float weight) const;
     void RiseIntoReach(Limb arm, float weight) const;
+    /// Where a knockout takes the fist on its way back, beyond the clip's path, in the world's axes.
+    Vec3 KnockoutRelease(float normalizedTime) const;
 
     const Strike& _strike;
     std::optional<Vec3> _clipContactPoint; ///< Where the clip alone would land the blow, in the model's space.
