@@ -30,6 +30,8 @@ constexpr float BlockTurnShare = 0.3f;
 constexpr float KnockoutLiftHold = 0.2f;
 /// The share of a knockout punch's release by which the fist has taken on its strike's knockout release.
 constexpr float KnockoutReleaseShare = 0.3f;
+/// The share of the aim's way to the blow by which a knockout punch's other hand is held off the other man's guard.
+constexpr float OtherHandSetInShare = 0.6f;
 
 void Shift(IkEffector& effector, const Vec3& offset, float weight) {
     SetGoalPosition(effector, effector.bone->Position() + offset, weight);
@@ -121,6 +123,32 @@ void StrikeLimbIk::Aim(float normalizedTime) const {
     if (limb && _clipShoulder && !keepsCarry) {
         RiseIntoReach(*limb, weight);
     }
+    if (limb && PunchingArm(_strike)) {
+        HoldOtherHandClear(*limb, normalizedTime);
+    }
+}
+
+// A bigger man's guard hand comes down on a smaller man's glove as he steps in, which the guard would part from for
+// a blow that only hurts. A knockout keeps that guard, so a strike marked for it holds its other hand off the glove
+// instead, eased in on the way to the blow and out with the aim.
+void StrikeLimbIk::HoldOtherHandClear(Limb punching, float normalizedTime) const {
+    const AttackDefinition& definition = _strike.Definition();
+    const Vec3& shift = definition.hitReaction.knockoutOtherHand;
+    if (_strike.outcome != AttackOutcome::Knockout || shift == Vec3{0.0f}) {
+        return;
+    }
+    const float heldFrom = std::lerp(definition.ikStart, definition.contactTime, OtherHandSetInShare);
+    const float weight = normalizedTime <= definition.contactTime
+                             ? SmoothStep(InverseLerp(definition.ikStart, heldFrom, normalizedTime))
+                             : SmoothStep(InverseLerp(definition.ikEnd, definition.contactTime, normalizedTime));
+    const Limb arm = punching == Limb::LeftArm ? Limb::RightArm : Limb::LeftArm;
+    FullBodyIk& ik = *_strike.attacker.ik;
+    const Vec3 offset = _strike.attacker.Model().Rotation() * (shift * _strike.pairScale);
+    IkEffector& hand = ik.GetEffector(EndEffectorOf(arm));
+    SetGoalPosition(hand, hand.bone->Position() + offset, weight);
+    // The elbow goes along, so that the arm keeps its bend.
+    BendConstraint& bend = ik.GetBend(arm);
+    BendToward(bend, bend.middleBone->Position() + offset, weight);
 }
 
 // A target beyond the arm's reach at the blow, such as a taller man's head, makes the solver carry the trunk after the

@@ -22,6 +22,8 @@ private:
     void RiseIntoReach(Limb arm, float weight) const;
     /// Where a knockout takes the fist on its way back, beyond the clip's path, in the world's axes.
     Vec3 KnockoutRelease(float normalizedTime) const;
+    /// Holds a knockout punch's other hand where its strike says, off the other man's kept guard.
+    void HoldOtherHandClear(Limb punching, float normalizedTime) const;
 
     const Strike& _strike;
     std::optional<Vec3> _clipContactPoint; ///< Where the clip alone would land the blow, in the model's space.
