@@ -112,6 +112,8 @@ struct HitReactionSettings {
     /// How far a knockout shifts the fist as it draws back, in metres in the attacker's axes at his own size: out of
     /// the way of the limp gloves that the fall drops through its path.
     Vec3 knockoutRelease{};
+    /// How far a knockout bows the fist's way in at the middle of the aim, in the same axes, around the kept guard.
+    Vec3 knockoutApproach{};
     /// How far a knockout holds the other hand off its own path, in the same axes, on the way to the blow and back:
     /// off the glove of a kept guard that a bigger man's guard hand would come down on.
     Vec3 knockoutOtherHand{};

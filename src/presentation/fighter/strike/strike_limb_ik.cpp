@@ -228,6 +228,20 @@ Vec3 StrikeLimbIk::KnockoutRelease(float normalizedTime) const {
     return _strike.attacker.Model().Rotation() * (release * (_strike.pairScale * share));
 }
 
+// The same kept guard stands in the way of some punches on their way in. Such a strike bows its fist's way out around
+// it, by its knockout approach at the middle of the aim, and lands where it would have.
+Vec3 StrikeLimbIk::KnockoutApproach(float normalizedTime) const {
+    const AttackDefinition& definition = _strike.Definition();
+    const Vec3& approach = definition.hitReaction.knockoutApproach;
+    if (_strike.outcome != AttackOutcome::Knockout || approach == Vec3{0.0f} || !PunchingArm(_strike) ||
+        normalizedTime >= definition.contactTime) {
+        return Vec3{0.0f};
+    }
+    const float along = InverseLerp(definition.ikStart, definition.contactTime, normalizedTime);
+    const float bow = 4.0f * along * (1.0f - along);
+    return _strike.attacker.Model().Rotation() * (approach * (_strike.pairScale * bow));
+}
+
 // An elbow or a knee has no effector of its own: the whole limb shifts, bent toward the point.
 void StrikeLimbIk::AimMiddleJoint(Limb limb, const Vec3& point, float weight) const {
     FullBodyIk& ik = *_strike.attacker.ik;
@@ -257,7 +271,7 @@ void StrikeLimbIk::AimEnd(const Vec3& point, float normalizedTime, float weight)
     }
     Vec3 offset = ClampLength(point - _strike.StrikePoint(), maxCorrection);
     offset.y *= KnockoutLiftHeld(offset.y, normalizedTime, weight);
-    offset += KnockoutRelease(normalizedTime);
+    offset += KnockoutApproach(normalizedTime) + KnockoutRelease(normalizedTime);
     Shift(effector, offset, weight);
     if (part != AttackingBodyPart::Head) {
         // Were the hand or foot to turn with its limb, its tip would leave the point.
