@@ -274,6 +274,20 @@ TEST_F(StrikeTest, AKnockoutMarkedToPartTheGuardLandsClearOfIt) {
     EXPECT_LT(deepest, 0.01f);
 }
 
+// A knockout to the body keeps the guard, and the fall from it drops the limp gloves through the way that the shovel
+// hook's fist draws back by, some 6 cm deep: the fist takes another way back, clear of them.
+TEST_F(StrikeTest, AShovelHooksKnockoutDrawsTheFistBackClearOfTheFallingGloves) {
+    Throw(FighterAttackId::LeftHandShortLeftLiver, Knockout);
+    float deepest = 0.0f;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!impacts.empty()) {
+            deepest = std::max(deepest, DepthInGuard(Limb::LeftArm));
+        }
+        return attacker.CanAttack();
+    }));
+    EXPECT_LT(deepest, 0.04f);
+}
+
 TEST_F(StrikeTest, TheGuardMakesWayForTheWholeFootOfABackKick) {
     for (const AttackOutcome outcome : {Miss, Hit}) {
         Throw(FighterAttackId::RightLegJumpingBackKickJaw, outcome);

@@ -109,6 +109,14 @@ struct HitReactionSettings {
     /// pose that he is seen in, so the guard's shift shapes it: only the blows whose falls have been seen to lie
     /// flat and come to rest from a parted guard part it; the others leave the clip's guard where the blow meets it.
     bool knockoutPartsGuard = false;
+    /// How far a knockout shifts the fist as it draws back, in metres in the attacker's axes at his own size: out of
+    /// the way of the limp gloves that the fall drops through its path.
+    Vec3 knockoutRelease{};
+    /// How far a knockout bows the fist's way in at the middle of the aim, in the same axes, around the kept guard.
+    Vec3 knockoutApproach{};
+    /// How far a knockout holds the other hand off its own path, in the same axes, on the way to the blow and back:
+    /// off the glove of a kept guard that a bigger man's guard hand would come down on.
+    Vec3 knockoutOtherHand{};
 
     bool Pushes() const { return enabled && velocityChange > 0.0f; }
     void Clamp();

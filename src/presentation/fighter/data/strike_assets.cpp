@@ -39,6 +39,9 @@ void ReadFields(const DataNode& node, AttackDefinition& definition, StrikeTuning
     node.Read("unPin", definition.hitReaction.unPin);
     node.Read("flinch", definition.hitReaction.flinch);
     node.Read("knockoutPartsGuard", definition.hitReaction.knockoutPartsGuard);
+    node.Read("knockoutRelease", definition.hitReaction.knockoutRelease);
+    node.Read("knockoutApproach", definition.hitReaction.knockoutApproach);
+    node.Read("knockoutOtherHand", definition.hitReaction.knockoutOtherHand);
     node.Read("hitStop", definition.effects.hitStop.duration);
     node.Read("distance", tuning.distance);
     node.Read("distanceTolerance", tuning.distanceTolerance);

@@ -28,6 +28,10 @@ constexpr float KnockoutCarry = 0.02f; ///< Metres.
 constexpr float BlockTurnShare = 0.3f;
 /// The share of a knockout punch's release for which the fist keeps the lift that carried it to a taller man's head.
 constexpr float KnockoutLiftHold = 0.2f;
+/// The share of a knockout punch's release by which the fist has taken on its strike's knockout release.
+constexpr float KnockoutReleaseShare = 0.3f;
+/// The share of the aim's way to the blow by which a knockout punch's other hand is held off the other man's guard.
+constexpr float OtherHandSetInShare = 0.6f;
 
 void Shift(IkEffector& effector, const Vec3& offset, float weight) {
     SetGoalPosition(effector, effector.bone->Position() + offset, weight);
@@ -119,6 +123,32 @@ void StrikeLimbIk::Aim(float normalizedTime) const {
     if (limb && _clipShoulder && !keepsCarry) {
         RiseIntoReach(*limb, weight);
     }
+    if (limb && PunchingArm(_strike)) {
+        HoldOtherHandClear(*limb, normalizedTime);
+    }
+}
+
+// A bigger man's guard hand comes down on a smaller man's glove as he steps in, which the guard would part from for
+// a blow that only hurts. A knockout keeps that guard, so a strike marked for it holds its other hand off the glove
+// instead, eased in on the way to the blow and out with the aim.
+void StrikeLimbIk::HoldOtherHandClear(Limb punching, float normalizedTime) const {
+    const AttackDefinition& definition = _strike.Definition();
+    const Vec3& shift = definition.hitReaction.knockoutOtherHand;
+    if (_strike.outcome != AttackOutcome::Knockout || shift == Vec3{0.0f}) {
+        return;
+    }
+    const float heldFrom = std::lerp(definition.ikStart, definition.contactTime, OtherHandSetInShare);
+    const float weight = normalizedTime <= definition.contactTime
+                             ? SmoothStep(InverseLerp(definition.ikStart, heldFrom, normalizedTime))
+                             : SmoothStep(InverseLerp(definition.ikEnd, definition.contactTime, normalizedTime));
+    const Limb arm = punching == Limb::LeftArm ? Limb::RightArm : Limb::LeftArm;
+    FullBodyIk& ik = *_strike.attacker.ik;
+    const Vec3 offset = _strike.attacker.Model().Rotation() * (shift * _strike.pairScale);
+    IkEffector& hand = ik.GetEffector(EndEffectorOf(arm));
+    SetGoalPosition(hand, hand.bone->Position() + offset, weight);
+    // The elbow goes along, so that the arm keeps its bend.
+    BendConstraint& bend = ik.GetBend(arm);
+    BendToward(bend, bend.middleBone->Position() + offset, weight);
 }
 
 // A target beyond the arm's reach at the blow, such as a taller man's head, makes the solver carry the trunk after the
@@ -182,6 +212,36 @@ float StrikeLimbIk::KnockoutLiftHeld(float lift, float normalizedTime, float wei
     return std::max(1.0f, held / weight);
 }
 
+// A knockout leaves his guard where the blow met it, and the fall from it drops his limp gloves through the space that
+// the fist draws back through, a little after it has landed. A strike whose fall does so takes its fist on another
+// way back, set in its knockout release: under the gloves, or back out of their way before they come down. It sets
+// in over the first of the release and fades out with the aim.
+Vec3 StrikeLimbIk::KnockoutRelease(float normalizedTime) const {
+    const AttackDefinition& definition = _strike.Definition();
+    const Vec3& release = definition.hitReaction.knockoutRelease;
+    if (_strike.outcome != AttackOutcome::Knockout || release == Vec3{0.0f} || !PunchingArm(_strike) ||
+        normalizedTime <= definition.contactTime) {
+        return Vec3{0.0f};
+    }
+    const float setIn = std::lerp(definition.contactTime, definition.ikEnd, KnockoutReleaseShare);
+    const float share = SmoothStep(InverseLerp(definition.contactTime, setIn, normalizedTime));
+    return _strike.attacker.Model().Rotation() * (release * (_strike.pairScale * share));
+}
+
+// The same kept guard stands in the way of some punches on their way in. Such a strike bows its fist's way out around
+// it, by its knockout approach at the middle of the aim, and lands where it would have.
+Vec3 StrikeLimbIk::KnockoutApproach(float normalizedTime) const {
+    const AttackDefinition& definition = _strike.Definition();
+    const Vec3& approach = definition.hitReaction.knockoutApproach;
+    if (_strike.outcome != AttackOutcome::Knockout || approach == Vec3{0.0f} || !PunchingArm(_strike) ||
+        normalizedTime >= definition.contactTime) {
+        return Vec3{0.0f};
+    }
+    const float along = InverseLerp(definition.ikStart, definition.contactTime, normalizedTime);
+    const float bow = 4.0f * along * (1.0f - along);
+    return _strike.attacker.Model().Rotation() * (approach * (_strike.pairScale * bow));
+}
+
 // An elbow or a knee has no effector of its own: the whole limb shifts, bent toward the point.
 void StrikeLimbIk::AimMiddleJoint(Limb limb, const Vec3& point, float weight) const {
     FullBodyIk& ik = *_strike.attacker.ik;
@@ -211,6 +271,7 @@ void StrikeLimbIk::AimEnd(const Vec3& point, float normalizedTime, float weight)
     }
     Vec3 offset = ClampLength(point - _strike.StrikePoint(), maxCorrection);
     offset.y *= KnockoutLiftHeld(offset.y, normalizedTime, weight);
+    offset += KnockoutApproach(normalizedTime) + KnockoutRelease(normalizedTime);
     Shift(effector, offset, weight);
     if (part != AttackingBodyPart::Head) {
         // Were the hand or foot to turn with its limb, its tip would leave the point.

@@ -20,6 +20,12 @@ private:
     /// What a knockout's release multiplies the fist's upward correction by.
     float KnockoutLiftHeld(float lift, float normalizedTime, float weight) const;
     void RiseIntoReach(Limb arm, float weight) const;
+    /// How far a knockout bows the fist's way in, beyond the clip's path, in the world's axes.
+    Vec3 KnockoutApproach(float normalizedTime) const;
+    /// Where a knockout takes the fist on its way back, beyond the clip's path, in the world's axes.
+    Vec3 KnockoutRelease(float normalizedTime) const;
+    /// Holds a knockout punch's other hand where its strike says, off the other man's kept guard.
+    void HoldOtherHandClear(Limb punching, float normalizedTime) const;
 
     const Strike& _strike;
     std::optional<Vec3> _clipContactPoint; ///< Where the clip alone would land the blow, in the model's space.
