@@ -492,6 +492,34 @@ TEST(GuardOpening, KeepsTheSideItClearedAHeadPunchOn) {
     EXPECT_LT(DeepestIntoTheGuard(sparring, {LeftLowerArm, LeftHand}, 40), 0.04f);
 }
 
+// A big man stepping in with a shovel hook brings his rear glove up close to the other's lead glove. The guard that
+// parts for the hook must make way for that glove as well, not be pushed on along the rear forearm into it.
+TEST(GuardOpening, PartsClearOfTheStrikersOtherGlove) {
+    using enum Core::FighterSize;
+    for (const auto& [striker, guard] : {std::pair{Brute, Large}, std::pair{Large, Normal}}) {
+        Scene scene;
+        const Sparring sparring{scene, {striker, guard}};
+        sparring.Run(0.3);
+        sparring.Left().PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::LeftHandShortLeftLiver), Hit);
+        EXPECT_LT(DeepestIntoTheGuard(sparring, {HumanBone::RightHand}, 30), 0.04f)
+            << static_cast<int>(striker) << ' ' << static_cast<int>(guard);
+    }
+}
+
+// An overhand thrown at a taller man's head and missed leaves his guard where it stood, just under the fist. Let down
+// at once as it draws back, the fist sweeps down through his lead glove; held up a while, it comes back over it.
+TEST(StrikeReach, AMissedOverhandDrawsBackOverTheGuard) {
+    using enum Core::FighterSize;
+    for (const auto& [striker, guard] : {std::pair{Normal, Brute}, std::pair{Small, Large}}) {
+        Scene scene;
+        const Sparring sparring{scene, {striker, guard}};
+        sparring.Run(0.3);
+        sparring.Left().PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::RightHandOverhead), Miss);
+        EXPECT_LT(DeepestIntoTheGuard(sparring, {HumanBone::RightLowerArm, HumanBone::RightHand}, 50), 0.04f)
+            << static_cast<int>(striker) << ' ' << static_cast<int>(guard);
+    }
+}
+
 // An uppercut rises up the middle, close in front of the gloves, its forearm swinging up from under the guard to
 // stand beneath the chin. A guard only held back from the striker, or cleared of the fist's line alone, stays in its
 // way, and the fist and forearm pass through the gloves as it goes by.
