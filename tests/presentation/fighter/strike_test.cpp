@@ -435,10 +435,13 @@ void ExpectSteadyGuardAsItDrawsBack(const DrawnBackPunch& punch) {
 
 // A body punch draws back past the lead guard that it parted, on the far side of the hand from the one that it came
 // in on. The guard must stay where it was opened to, not be swung round the arm to the other side in a few frames.
+// Under the body cross he doubles over with the guard still held open, and a lead hand folded in close to its shoulder
+// flings the elbow out as the trunk bends.
 TEST(GuardOpening, HoldsStillAsABodyPunchDrawsBack) {
     using enum Core::FighterSize;
     for (const DrawnBackPunch& punch : {DrawnBackPunch{FighterAttackId::LeftHandLongFrontRightLiver, Large, Small},
-                                        DrawnBackPunch{FighterAttackId::LeftHandLongFrontRightLiver, Normal, Small}})
+                                        DrawnBackPunch{FighterAttackId::LeftHandLongFrontRightLiver, Normal, Small},
+                                        DrawnBackPunch{FighterAttackId::RightHandLongFrontRightLiver, Large, Normal}})
         ExpectSteadyGuardAsItDrawsBack(punch);
 }
 
