@@ -464,10 +464,13 @@ void ExpectSteadyGuardAsItDrawsBack(const DrawnBackPunch& punch) {
 
 // A body punch draws back past the lead guard that it parted, on the far side of the hand from the one that it came
 // in on. The guard must stay where it was opened to, not be swung round the arm to the other side in a few frames.
+// Under the body cross he doubles over with the guard still held open, and a lead hand folded in close to its shoulder
+// flings the elbow out as the trunk bends.
 TEST(GuardOpening, HoldsStillAsABodyPunchDrawsBack) {
     using enum Core::FighterSize;
     for (const DrawnBackPunch& punch : {DrawnBackPunch{FighterAttackId::LeftHandLongFrontRightLiver, Large, Small},
-                                        DrawnBackPunch{FighterAttackId::LeftHandLongFrontRightLiver, Normal, Small}})
+                                        DrawnBackPunch{FighterAttackId::LeftHandLongFrontRightLiver, Normal, Small},
+                                        DrawnBackPunch{FighterAttackId::RightHandLongFrontRightLiver, Large, Normal}})
         ExpectSteadyGuardAsItDrawsBack(punch);
 }
 
@@ -519,6 +522,34 @@ TEST(GuardOpening, KeepsTheSideItClearedAHeadPunchOn) {
     sparring.Left().PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::LeftHandShortLeftJaw), Hit);
     using enum HumanBone;
     EXPECT_LT(DeepestIntoTheGuard(sparring, {LeftLowerArm, LeftHand}, 40), 0.04f);
+}
+
+// A big man stepping in with a shovel hook brings his rear glove up close to the other's lead glove. The guard that
+// parts for the hook must make way for that glove as well, not be pushed on along the rear forearm into it.
+TEST(GuardOpening, PartsClearOfTheStrikersOtherGlove) {
+    using enum Core::FighterSize;
+    for (const auto& [striker, guard] : {std::pair{Brute, Large}, std::pair{Large, Normal}}) {
+        Scene scene;
+        const Sparring sparring{scene, {striker, guard}};
+        sparring.Run(0.3);
+        sparring.Left().PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::LeftHandShortLeftLiver), Hit);
+        EXPECT_LT(DeepestIntoTheGuard(sparring, {HumanBone::RightHand}, 30), 0.04f)
+            << static_cast<int>(striker) << ' ' << static_cast<int>(guard);
+    }
+}
+
+// An overhand thrown at a taller man's head and missed leaves his guard where it stood, just under the fist. Let down
+// at once as it draws back, the fist sweeps down through his lead glove; held up a while, it comes back over it.
+TEST(StrikeReach, AMissedOverhandDrawsBackOverTheGuard) {
+    using enum Core::FighterSize;
+    for (const auto& [striker, guard] : {std::pair{Normal, Brute}, std::pair{Small, Large}}) {
+        Scene scene;
+        const Sparring sparring{scene, {striker, guard}};
+        sparring.Run(0.3);
+        sparring.Left().PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::RightHandOverhead), Miss);
+        EXPECT_LT(DeepestIntoTheGuard(sparring, {HumanBone::RightLowerArm, HumanBone::RightHand}, 50), 0.04f)
+            << static_cast<int>(striker) << ' ' << static_cast<int>(guard);
+    }
 }
 
 // An uppercut rises up the middle, close in front of the gloves, its forearm swinging up from under the guard to

@@ -35,6 +35,7 @@ void ReadFields(const DataNode& node, AttackDefinition& definition, StrikeTuning
     node.Read("missShort", definition.missShort);
     node.Read("speed", definition.animationSpeed);
     node.Read("maxIKCorrection", definition.maxIKCorrection);
+    node.Read("missHoldsLift", definition.missHoldsLift);
     node.Read("push", definition.hitReaction.velocityChange);
     node.Read("unPin", definition.hitReaction.unPin);
     node.Read("flinch", definition.hitReaction.flinch);

@@ -35,6 +35,9 @@ struct AttackDefinition {
     float contactTime = 0.5f;
     float ikEnd = 0.75f;
     float maxIKCorrection = 0.5f; ///< Metres. With foot IK, 0 is no limit; without, it is no correction.
+    /// Whether a miss at the head holds the fist's lift as it draws back, as a knockout does: the guard that it missed
+    /// stands where it was, and a fist let down at once sweeps down through the gloves.
+    bool missHoldsLift = false;
     AttackRigiditySettings rigidity;
     HitReactionSettings hitReaction;
     AttackEffectsSettings effects = AttackEffectsSettings::Create(0.5f);

@@ -104,6 +104,12 @@ BlowPath PathOf(const Strike& strike, Limb limb, bool arrived, bool rising) {
             const LimbBones forearm = BonesOf(arm);
             path.segments.emplace_back(attacker.Bone(forearm.middle)->Position(),
                                        attacker.Bone(forearm.end)->Position());
+            // And its glove, which reaches past the wrist: a guard cleared of the wrist alone is pushed on along the
+            // forearm, into the fist.
+            if (const Muscle* glove = strike.attacker.FindMuscle(attacker.Bone(forearm.end))) {
+                const Capsule shape = glove->DrawnShape();
+                path.segments.emplace_back(shape.from, shape.to);
+            }
         }
     }
     return path;

@@ -200,11 +200,14 @@ Vec3 StrikeLimbIk::GoalPoint(float normalizedTime) const {
 // A punch that knocks a man out leaves his guard hanging where it stood, just under the fist that it lifted to his
 // head: let down as it is drawn back, the fist would come back through his gloves. So it holds its lift for a while
 // and lets it down only in the last of the release, still by the aim's end. A body shot's fall folds over the fist,
-// and keeps the plain release.
+// and keeps the plain release. A miss leaves the guard where it stood too, and the strikes that say so hold the lift
+// as well: those whose fist comes down or across in front of the gloves on its way back.
 float StrikeLimbIk::KnockoutLiftHeld(float lift, float normalizedTime, float weight) const {
     const AttackDefinition& definition = _strike.Definition();
-    const bool headKnockout = _strike.outcome == AttackOutcome::Knockout && !KnockoutFallOf(definition.target).feetHeld;
-    if (!headKnockout || !_clipShoulder || lift <= 0.0f || weight <= 0.0f || normalizedTime <= definition.contactTime) {
+    const bool holds = _strike.outcome == AttackOutcome::Knockout ||
+                       (_strike.outcome == AttackOutcome::Miss && definition.missHoldsLift);
+    if (!holds || KnockoutFallOf(definition.target).feetHeld || !_clipShoulder || lift <= 0.0f || weight <= 0.0f ||
+        normalizedTime <= definition.contactTime) {
         return 1.0f;
     }
     const float holdEnd = std::lerp(definition.contactTime, definition.ikEnd, KnockoutLiftHold);
