@@ -221,7 +221,8 @@ float StrikeLimbIk::KnockoutLiftHeld(float lift, float normalizedTime, float wei
 // in over the first of the release and fades out with the aim.
 Vec3 StrikeLimbIk::KnockoutRelease(float normalizedTime) const {
     const AttackDefinition& definition = _strike.Definition();
-    const Vec3& release = definition.hitReaction.knockoutRelease;
+    const Vec3 release =
+        definition.hitReaction.knockoutRelease + definition.hitReaction.smallerManRelease * _strike.smallerManShare;
     if (_strike.outcome != AttackOutcome::Knockout || release == Vec3{0.0f} || !PunchingArm(_strike) ||
         normalizedTime <= definition.contactTime) {
         return Vec3{0.0f};
@@ -235,7 +236,8 @@ Vec3 StrikeLimbIk::KnockoutRelease(float normalizedTime) const {
 // it, by its knockout approach at the middle of the aim, and lands where it would have.
 Vec3 StrikeLimbIk::KnockoutApproach(float normalizedTime) const {
     const AttackDefinition& definition = _strike.Definition();
-    const Vec3& approach = definition.hitReaction.knockoutApproach;
+    const Vec3 approach =
+        definition.hitReaction.knockoutApproach + definition.hitReaction.smallerManApproach * _strike.smallerManShare;
     if (_strike.outcome != AttackOutcome::Knockout || approach == Vec3{0.0f} || !PunchingArm(_strike) ||
         normalizedTime >= definition.contactTime) {
         return Vec3{0.0f};
