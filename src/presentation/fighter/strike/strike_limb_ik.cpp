@@ -115,6 +115,12 @@ void StrikeLimbIk::Aim(float normalizedTime) const {
     if (limb) {
         BendConstraint& bend = _strike.attacker.ik->GetBend(*limb);
         BendToward(bend, bend.middleBone->Position(), weight * definition.bendPlane.Weight());
+        const Vec3& elbow = definition.hitReaction.knockoutElbow;
+        if (_strike.outcome == AttackOutcome::Knockout && elbow != Vec3{0.0f} && PunchingArm(_strike)) {
+            // The forearm of a knockout punch turns about its fist around the kept guard's glove beside the chin.
+            const Vec3 offset = _strike.attacker.Model().Rotation() * (elbow * _strike.pairScale);
+            BendToward(bend, bend.middleBone->Position() + offset, weight);
+        }
     }
     AimEnd(SteeringPoint(normalizedTime), normalizedTime, weight);
     // A body shot's knockout keeps the fist's whole carry: aimed low, it falls short by little, and the fold that it
