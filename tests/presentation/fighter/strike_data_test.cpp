@@ -71,6 +71,18 @@ TEST(AttackDefinition, AimsTowardTheBigMansTargetOverItsBand) {
     EXPECT_EQ(AttackDefinition{}.TargetFor(1.0f, 2.0f), HitTarget::Forehead);
 }
 
+// A knockout's smaller-man shifts leave a man of the attacker's size or over on the plain path, and give every size
+// step down the whole of them: the pairs between, by sizes, never come.
+TEST(AttackDefinition, SmallerManShareIsWholeOnlyForASmallerMan) {
+    const std::vector<std::pair<float, float>> cases{{1.18f, 0.0f}, {1.0f, 0.0f}, {0.975f, 0.5f},
+                                                     {0.95f, 1.0f}, {0.9f, 1.0f}, {0.76f, 1.0f}};
+    for (const auto& [defenderScale, share] : cases) {
+        EXPECT_NEAR(AttackDefinition::SmallerManShare(1.0f, defenderScale), share, 1e-3f) << defenderScale;
+    }
+    EXPECT_EQ(AttackDefinition::SmallerManShare(1.18f, 1.18f), 0.0f);
+    EXPECT_EQ(AttackDefinition::SmallerManShare(1.18f, 1.1f), 1.0f);
+}
+
 TEST(StrikeTimeline, ReachesEachMomentOnceAndOnlyInsideTheRange) {
     AttackDefinition definition;
     definition.clipRange = {0.2f, 1.0f};

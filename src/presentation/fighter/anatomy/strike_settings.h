@@ -117,6 +117,13 @@ struct HitReactionSettings {
     /// How far a knockout holds the other hand off its own path, in the same axes, on the way to the blow and back:
     /// off the glove of a kept guard that a bigger man's guard hand would come down on.
     Vec3 knockoutOtherHand{};
+    /// Where a knockout punch bends its elbow, beyond the clip's, in the same axes, over the aim.
+    Vec3 knockoutElbow{};
+    /// What a knockout adds to its release and its approach on a smaller man, whose kept guard sits lower against the
+    /// fist's path: eased in from an equal size to a little smaller, so that a man of the attacker's size or bigger,
+    /// whose fall is tuned to the plain path, keeps it.
+    Vec3 smallerManRelease{};
+    Vec3 smallerManApproach{};
 
     bool Pushes() const { return enabled && velocityChange > 0.0f; }
     void Clamp();

@@ -43,6 +43,9 @@ void ReadFields(const DataNode& node, AttackDefinition& definition, StrikeTuning
     node.Read("knockoutRelease", definition.hitReaction.knockoutRelease);
     node.Read("knockoutApproach", definition.hitReaction.knockoutApproach);
     node.Read("knockoutOtherHand", definition.hitReaction.knockoutOtherHand);
+    node.Read("knockoutElbow", definition.hitReaction.knockoutElbow);
+    node.Read("smallerManRelease", definition.hitReaction.smallerManRelease);
+    node.Read("smallerManApproach", definition.hitReaction.smallerManApproach);
     node.Read("hitStop", definition.effects.hitStop.duration);
     node.Read("distance", tuning.distance);
     node.Read("distanceTolerance", tuning.distanceTolerance);

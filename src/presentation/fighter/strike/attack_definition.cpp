@@ -39,6 +39,12 @@ float AttackDefinition::BigManShare(float attackerScale, float defenderScale) co
     return bigManBand > 0.0f ? SmoothStep(InverseLerp(bigManScale - bigManBand, bigManScale, ratio)) : 0.0f;
 }
 
+float AttackDefinition::SmallerManShare(float attackerScale, float defenderScale) {
+    // A size step down is a tenth of the attacker's size or more, so every smaller man takes the whole shift.
+    constexpr float FullFrom = 0.95f;
+    return SmoothStep(InverseLerp(1.0f, FullFrom, defenderScale / attackerScale));
+}
+
 float AttackDefinition::ClampApproachDistance(float currentDistance, float distanceScale, float movementScale) const {
     const float travel = UsesRootMotion() ? movement.ForwardTravelToContact() * movementScale : 0.0f;
     return travel + std::clamp(currentDistance - travel, attackDistance.Min() * distanceScale,

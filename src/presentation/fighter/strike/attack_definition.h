@@ -56,6 +56,8 @@ struct AttackDefinition {
 
     /// How far the aim has moved from `target` toward `bigManTarget` on a defender of this size: 0 to 1.
     float BigManShare(float attackerScale, float defenderScale) const;
+    /// How far the defender is the smaller man: none at the attacker's size or over, all from a little under it.
+    static float SmallerManShare(float attackerScale, float defenderScale);
 
     /// The distance to strike from. A fighter who is in range already keeps his.
     float ClampApproachDistance(float currentDistance, float distanceScale, float movementScale) const;

@@ -31,7 +31,9 @@ RunningStrike::RunningStrike(FighterAttackController& attacker, FighterAttackCon
               .target = _profile.attacks[arrayIndex]->definition.TargetFor(FighterSizeUtility::GetScale(&attacker),
                                                                            FighterSizeUtility::GetScale(&defender)),
               .bigManShare = _profile.attacks[arrayIndex]->definition.BigManShare(
-                  FighterSizeUtility::GetScale(&attacker), FighterSizeUtility::GetScale(&defender))},
+                  FighterSizeUtility::GetScale(&attacker), FighterSizeUtility::GetScale(&defender)),
+              .smallerManShare = AttackDefinition::SmallerManShare(FighterSizeUtility::GetScale(&attacker),
+                                                                   FighterSizeUtility::GetScale(&defender))},
       _approach(_strike, _profile.alignment, FighterSizeUtility::GetScale(&attacker)), _animation(_strike, arrayIndex),
       _timeline(_strike.Definition()), _contact(_strike, attacker.GetTime()), _limbIk(_strike), _rigidity(_strike) {}
 

@@ -14,7 +14,8 @@ struct Strike {
     FighterParts defender;
     float pairScale = 1.0f;
     HitTarget target = HitTarget::Forehead; ///< Where the blow lands on this defender, and what it hurts there.
-    float bigManShare = 0.0f; ///< How far the aim lies from the strike's own target toward its big man's one.
+    float bigManShare = 0.0f;     ///< How far the aim lies from the strike's own target toward its big man's one.
+    float smallerManShare = 0.0f; ///< How much of its smaller-man shifts a knockout's fist path takes.
     Vec3 aimPoint{};
     FighterBlockContact blockContact; ///< Valid once the defender has agreed to block.
 

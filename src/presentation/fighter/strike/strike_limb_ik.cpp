@@ -115,6 +115,12 @@ void StrikeLimbIk::Aim(float normalizedTime) const {
     if (limb) {
         BendConstraint& bend = _strike.attacker.ik->GetBend(*limb);
         BendToward(bend, bend.middleBone->Position(), weight * definition.bendPlane.Weight());
+        const Vec3& elbow = definition.hitReaction.knockoutElbow;
+        if (_strike.outcome == AttackOutcome::Knockout && elbow != Vec3{0.0f} && PunchingArm(_strike)) {
+            // The forearm of a knockout punch turns about its fist around the kept guard's glove beside the chin.
+            const Vec3 offset = _strike.attacker.Model().Rotation() * (elbow * _strike.pairScale);
+            BendToward(bend, bend.middleBone->Position() + offset, weight);
+        }
     }
     AimEnd(SteeringPoint(normalizedTime), normalizedTime, weight);
     // A body shot's knockout keeps the fist's whole carry: aimed low, it falls short by little, and the fold that it
@@ -221,7 +227,8 @@ float StrikeLimbIk::KnockoutLiftHeld(float lift, float normalizedTime, float wei
 // in over the first of the release and fades out with the aim.
 Vec3 StrikeLimbIk::KnockoutRelease(float normalizedTime) const {
     const AttackDefinition& definition = _strike.Definition();
-    const Vec3& release = definition.hitReaction.knockoutRelease;
+    const Vec3 release =
+        definition.hitReaction.knockoutRelease + definition.hitReaction.smallerManRelease * _strike.smallerManShare;
     if (_strike.outcome != AttackOutcome::Knockout || release == Vec3{0.0f} || !PunchingArm(_strike) ||
         normalizedTime <= definition.contactTime) {
         return Vec3{0.0f};
@@ -235,7 +242,8 @@ Vec3 StrikeLimbIk::KnockoutRelease(float normalizedTime) const {
 // it, by its knockout approach at the middle of the aim, and lands where it would have.
 Vec3 StrikeLimbIk::KnockoutApproach(float normalizedTime) const {
     const AttackDefinition& definition = _strike.Definition();
-    const Vec3& approach = definition.hitReaction.knockoutApproach;
+    const Vec3 approach =
+        definition.hitReaction.knockoutApproach + definition.hitReaction.smallerManApproach * _strike.smallerManShare;
     if (_strike.outcome != AttackOutcome::Knockout || approach == Vec3{0.0f} || !PunchingArm(_strike) ||
         normalizedTime >= definition.contactTime) {
         return Vec3{0.0f};
