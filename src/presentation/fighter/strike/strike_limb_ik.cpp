@@ -208,7 +208,7 @@ Vec3 StrikeLimbIk::GoalPoint(float normalizedTime) const {
 // and lets it down only in the last of the release, still by the aim's end. A body shot's fall folds over the fist,
 // and keeps the plain release. A miss leaves the guard where it stood too, and the strikes that say so hold the lift
 // as well: those whose fist comes down or across in front of the gloves on its way back.
-float StrikeLimbIk::KnockoutLiftHeld(float lift, float normalizedTime, float weight) const {
+float StrikeLimbIk::LiftHeldOverTheGuard(float lift, float normalizedTime, float weight) const {
     const AttackDefinition& definition = _strike.Definition();
     const bool holds = _strike.outcome == AttackOutcome::Knockout ||
                        (_strike.outcome == AttackOutcome::Miss && definition.missHoldsLift);
@@ -281,7 +281,7 @@ void StrikeLimbIk::AimEnd(const Vec3& point, float normalizedTime, float weight)
         return;
     }
     Vec3 offset = ClampLength(point - _strike.StrikePoint(), maxCorrection);
-    offset.y *= KnockoutLiftHeld(offset.y, normalizedTime, weight);
+    offset.y *= LiftHeldOverTheGuard(offset.y, normalizedTime, weight);
     offset += KnockoutApproach(normalizedTime) + KnockoutRelease(normalizedTime);
     Shift(effector, offset, weight);
     if (part != AttackingBodyPart::Head) {

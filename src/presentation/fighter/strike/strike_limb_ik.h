@@ -17,8 +17,8 @@ private:
     Vec3 GoalPoint(float normalizedTime) const;
     void AimMiddleJoint(Limb limb, const Vec3& point, float weight) const;
     void AimEnd(const Vec3& point, float normalizedTime, float weight) const;
-    /// What a knockout's release multiplies the fist's upward correction by.
-    float KnockoutLiftHeld(float lift, float normalizedTime, float weight) const;
+    /// What the release of a knockout, or of a miss that says so, multiplies the fist's upward correction by.
+    float LiftHeldOverTheGuard(float lift, float normalizedTime, float weight) const;
     void RiseIntoReach(Limb arm, float weight) const;
     /// How far a knockout bows the fist's way in, beyond the clip's path, in the world's axes.
     Vec3 KnockoutApproach(float normalizedTime) const;
