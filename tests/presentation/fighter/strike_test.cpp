@@ -434,6 +434,16 @@ float DeepestIntoTheGuard(const Sparring& sparring, std::initializer_list<HumanB
     return deepest;
 }
 
+/// The same for `strike` thrown from a standing start by the left fighter, at the two sizes.
+float DeepestIntoTheGuard(const SparringSizes& sizes, FighterAttackId strike, AttackOutcome outcome,
+                          std::initializer_list<HumanBone> blows, int frames) {
+    Scene scene;
+    const Sparring sparring{scene, sizes};
+    sparring.Run(0.3);
+    sparring.Left().PlayAttackByArrayIndex(static_cast<int>(strike), outcome);
+    return DeepestIntoTheGuard(sparring, blows, frames);
+}
+
 // A big man's rear uppercut parts the guard further than the arm can swing round its shoulder. Closing from that
 // shift, the forearm would hang where the swing holds it and then jump off at full speed.
 TEST(GuardOpening, ClosesFromWhereTheArmIsSeen) {
@@ -516,12 +526,10 @@ TEST(GuardOpening, NeverReachesIntoTheStrikersArm) {
 // A small man's jab sweeps past where a big man's clip holds his lead glove. The glove that was pushed aside to let it
 // by must stay on that side, not be pushed back across the forearm as the blow goes past.
 TEST(GuardOpening, KeepsTheSideItClearedAHeadPunchOn) {
-    Scene scene;
-    const Sparring sparring{scene, {Core::FighterSize::Small, Core::FighterSize::Brute}};
-    sparring.Run(0.3);
-    sparring.Left().PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::LeftHandShortLeftJaw), Hit);
     using enum HumanBone;
-    EXPECT_LT(DeepestIntoTheGuard(sparring, {LeftLowerArm, LeftHand}, 40), 0.04f);
+    EXPECT_LT(DeepestIntoTheGuard({Core::FighterSize::Small, Core::FighterSize::Brute},
+                                  FighterAttackId::LeftHandShortLeftJaw, Hit, {LeftLowerArm, LeftHand}, 40),
+              0.04f);
 }
 
 // A big man stepping in with a shovel hook brings his rear glove up close to the other's lead glove. The guard that
@@ -529,11 +537,9 @@ TEST(GuardOpening, KeepsTheSideItClearedAHeadPunchOn) {
 TEST(GuardOpening, PartsClearOfTheStrikersOtherGlove) {
     using enum Core::FighterSize;
     for (const auto& [striker, guard] : {std::pair{Brute, Large}, std::pair{Large, Normal}}) {
-        Scene scene;
-        const Sparring sparring{scene, {striker, guard}};
-        sparring.Run(0.3);
-        sparring.Left().PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::LeftHandShortLeftLiver), Hit);
-        EXPECT_LT(DeepestIntoTheGuard(sparring, {HumanBone::RightHand}, 30), 0.04f)
+        EXPECT_LT(DeepestIntoTheGuard({striker, guard}, FighterAttackId::LeftHandShortLeftLiver, Hit,
+                                      {HumanBone::RightHand}, 30),
+                  0.04f)
             << static_cast<int>(striker) << ' ' << static_cast<int>(guard);
     }
 }
@@ -543,11 +549,9 @@ TEST(GuardOpening, PartsClearOfTheStrikersOtherGlove) {
 TEST(StrikeReach, AMissedOverhandDrawsBackOverTheGuard) {
     using enum Core::FighterSize;
     for (const auto& [striker, guard] : {std::pair{Normal, Brute}, std::pair{Small, Large}}) {
-        Scene scene;
-        const Sparring sparring{scene, {striker, guard}};
-        sparring.Run(0.3);
-        sparring.Left().PlayAttackByArrayIndex(static_cast<int>(FighterAttackId::RightHandOverhead), Miss);
-        EXPECT_LT(DeepestIntoTheGuard(sparring, {HumanBone::RightLowerArm, HumanBone::RightHand}, 50), 0.04f)
+        EXPECT_LT(DeepestIntoTheGuard({striker, guard}, FighterAttackId::RightHandOverhead, Miss,
+                                      {HumanBone::RightLowerArm, HumanBone::RightHand}, 50),
+                  0.04f)
             << static_cast<int>(striker) << ' ' << static_cast<int>(guard);
     }
 }
@@ -569,11 +573,9 @@ TEST(GuardOpening, ClearsAnUppercutGoingPast) {
                           Case{FighterAttackId::LeftHandUppercutJaw, FighterSize::Brute, FighterSize::Normal, Hit},
                           Case{FighterAttackId::RightHandUppercutJaw, FighterSize::Normal, FighterSize::Brute, Hit},
                           Case{FighterAttackId::RightHandUppercutJaw, FighterSize::Large, FighterSize::Large, Hit}}) {
-        Scene scene;
-        const Sparring sparring{scene, {c.striker, c.guard}};
-        sparring.Run(0.3);
-        sparring.Left().PlayAttackByArrayIndex(static_cast<int>(c.strike), c.outcome);
-        EXPECT_LT(DeepestIntoTheGuard(sparring, {LeftLowerArm, LeftHand, RightLowerArm, RightHand}, 45), 0.04f)
+        EXPECT_LT(DeepestIntoTheGuard({c.striker, c.guard}, c.strike, c.outcome,
+                                      {LeftLowerArm, LeftHand, RightLowerArm, RightHand}, 45),
+                  0.04f)
             << static_cast<int>(c.strike) << ' ' << static_cast<int>(c.striker) << ' ' << static_cast<int>(c.guard);
     }
 }
